@@ -1,0 +1,27 @@
+#include "platform/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace bc {
+
+void Analytics::logEvent(const std::string& name) {
+    events_.push_back(name);
+    if (file_.is_open()) {
+        nlohmann::json line{{"event", name}, {"time", now_}};
+        file_ << line.dump() << '\n';
+        file_.flush();
+    }
+}
+
+std::vector<std::string> Analytics::takeRecent() {
+    std::vector<std::string> out(events_.begin() + static_cast<std::ptrdiff_t>(taken_), events_.end());
+    taken_ = events_.size();
+    return out;
+}
+
+bool Analytics::openFile(const std::string& path) {
+    file_.open(path, std::ios::app);
+    return file_.is_open();
+}
+
+}  // namespace bc

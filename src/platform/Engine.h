@@ -1,0 +1,232 @@
+#pragma once
+#include <stdexcept>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Analytics.h"
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/LocalClock.h"
+#include "platform/SceneManager.h"
+#include "platform/Sequence.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "platform/Time.h"
+
+namespace bc {
+
+class Physics;
+
+// Something outside the frame (a simulated SDK) that raises its events on
+// the main thread, between frames.
+class FramePump {
+public:
+    virtual ~FramePump() = default;
+    virtual void pump() = 0;
+};
+
+// A stable id for an object that may be destroyed, for what outlives scene
+// loads (singletons holding scene objects).
+struct ObjectHandle {
+    std::uint64_t id = 0;
+};
+
+// Raised by a scene builder when the scene is missing something the
+// scripts will reach; the load is refused with this message.
+struct SceneBuildError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The engine: the objects of the current scene and of the survivors, the
+// frame, game time, and the services the scripts reach.
+//
+// One frame of step(), in this order:
+//   1. input latched, outside services pumped
+//   2. physics: fixed steps of 0.02 s game time (fixedUpdate, motion,
+//      trigger and collision events)
+//   3. start() of components that have not started
+//   4. update()
+//   5. timed sequences resume
+//   6. lateUpdate()
+//   7. the front-end draws (a hook; nothing headless)
+//   8. end of frame: end-of-frame sequences, destruction, scene load
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Objects.
+    GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    GameObject* find(const std::string& name) const;                    // active only
+    GameObject* findWithTag(const std::string& tag) const;              // active only
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    GameObject* findAnyByName(const std::string& name) const;           // also inactive
+    GameObject* resolve(ObjectHandle handle) const;
+    ObjectHandle handleOf(const GameObject* object) const { return {object ? object->id() : 0}; }
+    const std::vector<GameObject*>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    Component* findComponentByTypeName(const std::string& typeName, bool includeInactive = true) const;
+
+    // The frame.
+    void step();                       // one frame of frameDuration() real seconds
+    void step(double realSeconds);     // one frame of the given real duration
+    void runFrames(int count);
+    double frameDuration() const { return frameDuration_; }
+    void setFrameDuration(double seconds) { frameDuration_ = seconds; }
+    const Time& time() const { return time_; }
+    float deltaTime() const { return time_.inFixedStep ? Time::fixedDeltaTime : time_.deltaTime; }
+    float timeScale() const { return time_.timeScale; }
+    void setTimeScale(float scale);
+    void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    // Scenes.
+    SceneManager& scenes() { return scenes_; }
+    // Replaces the current scene now (the driver's `load`); false with an
+    // error line when the scene is unknown or its builder refused.
+    bool loadSceneNow(const std::string& name);
+    bool isBuilding() const { return building_; }
+
+    // Services.
+    SettingsStore& settings() { return *settings_; }
+    void setSettings(std::unique_ptr<SettingsStore> store);
+    DebugLog& log() { return log_; }
+    Analytics& analytics() { return analytics_; }
+    Input& input() { return input_; }
+    SequenceRunner& sequences() { return sequences_; }
+    Physics& physics() { return *physics_; }
+    LocalClock& clock() { return *clock_; }
+    void setClock(std::unique_ptr<LocalClock> clock) { clock_ = std::move(clock); }
+    LinkOpener& links() { return *links_; }
+    void setLinkOpener(std::unique_ptr<LinkOpener> opener) { links_ = std::move(opener); }
+    RecordingLinkOpener* recordedLinks() { return dynamic_cast<RecordingLinkOpener*>(links_.get()); }
+    RecordingAudio& audio() { return audio_; }
+    void setAudioDevice(AudioOutput* device) { audioDevice_ = device; }
+    AudioOutput* audioDevice() const { return audioDevice_; }
+    Screenshots& screenshots() { return *screenshots_; }
+    void setScreenshots(std::unique_ptr<Screenshots> s) { screenshots_ = std::move(s); }
+    ScreenOrientation orientation() const { return orientation_; }
+    void setOrientation(ScreenOrientation o) { orientation_ = o; }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Further services by type (ads, consent, reachability): set by the app,
+    // found by the scripts. A service that is a FramePump is pumped every frame.
+    template <class T>
+    void setService(std::shared_ptr<T> service);
+    template <class T>
+    T* service() const;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    void onAttached(Component& component);
+    void onHierarchyActivated(GameObject& object);
+    void onHierarchyDeactivated(GameObject& object);
+    void awakeComponent(Component& component);
+    void callEnable(Behaviour& b);
+    void callDisable(Behaviour& b);
+    void markForDestroy(GameObject& object);
+
+    void beginFrame(double realSeconds);
+    void runPhysics();
+    void runStarts();
+    void runUpdates();
+    void resumeSequences();
+    void runLateUpdates();
+    void drawFrontEnd();
+    void endFrame();
+    void flushDestroyed();
+    void finishSceneLoads();
+    void advanceAsyncLoad();
+
+    void finalizeObject(GameObject& object);
+    void finalizeComponent(Component& component);
+    void unloadScene();
+    void compactLists();
+
+    template <class Fn>
+    void guarded(Component& c, const char* hook, Fn&& fn);
+
+    std::uint64_t nextId_ = 1;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> objects_;  // live objects, creation order
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<Behaviour*> unstarted_, fixedList_, updateList_, lateList_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> destroyComponentQueue_;
+    std::vector<GameObject*> builtObjects_;
+    bool listsDirty_ = false;
+    bool building_ = false;
+
+    Time time_;
+    double fixedAccumulator_ = 0;
+    double frameDuration_ = 1.0 / 60.0;
+    std::function<void()> drawHook_;
+
+    SceneManager scenes_;
+    std::unique_ptr<SettingsStore> settings_;
+    DebugLog log_;
+    Analytics analytics_;
+    Input input_;
+    SequenceRunner sequences_{log_};
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<LocalClock> clock_;
+    std::unique_ptr<LinkOpener> links_;
+    RecordingAudio audio_;
+    AudioOutput* audioDevice_ = nullptr;
+    std::unique_ptr<Screenshots> screenshots_;
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
+    bool quitRequested_ = false;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<FramePump>> pumps_;
+};
+
+template <class T>
+T* Engine::findObjectOfType(bool includeInactive) const {
+    for (GameObject* o : objects_) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (T* c = o->getComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (GameObject* o : objects_) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        for (T* c : o->getComponents<T>()) out.push_back(c);
+    }
+    return out;
+}
+
+template <class T>
+void Engine::setService(std::shared_ptr<T> service) {
+    if (auto old = services_.find(std::type_index(typeid(T))); old != services_.end())
+        std::erase_if(pumps_, [&](const auto& p) { return p.get() == dynamic_cast<FramePump*>(static_cast<T*>(old->second.get())); });
+    if (auto pump = std::dynamic_pointer_cast<FramePump>(service)) pumps_.push_back(pump);
+    services_[std::type_index(typeid(T))] = std::move(service);
+}
+
+template <class T>
+T* Engine::service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+}  // namespace bc

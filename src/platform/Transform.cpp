@@ -1,0 +1,75 @@
+#include "platform/Transform.h"
+
+#include "platform/GameObject.h"
+
+namespace bc {
+
+void Transform::touch() {
+    ++version_;
+    for (GameObject* c : owner_.children()) c->transform().touch();
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    touch();
+}
+void Transform::setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+}
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    touch();
+}
+
+Vec3 Transform::position() const {
+    const GameObject* p = owner_.parent();
+    return p ? p->transform().transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    const GameObject* p = owner_.parent();
+    return p ? p->transform().rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const GameObject* p = owner_.parent();
+    return p ? p->transform().lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const { return position() + rotation() * (localScale_ * local); }
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    Vec3 s = localScale_;
+    for (int i = 0; i < 3; ++i)
+        if (s[i] == 0) s[i] = 1;
+    return (glm::inverse(rotation()) * (world - position())) / s;
+}
+
+void Transform::setPosition(const Vec3& world) {
+    const GameObject* p = owner_.parent();
+    localPosition_ = p ? p->transform().inverseTransformPoint(world) : world;
+    touch();
+}
+
+void Transform::setRotation(const Quat& world) {
+    const GameObject* p = owner_.parent();
+    localRotation_ = glm::normalize(p ? glm::inverse(p->transform().rotation()) * world : world);
+    touch();
+}
+
+void Transform::lookAt(const Vec3& target) {
+    Vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    dir = glm::normalize(dir);
+    Vec3 up(0, 1, 0);
+    if (std::abs(glm::dot(dir, up)) > 0.999f) up = Vec3(0, 0, 1);
+    setRotation(glm::quatLookAtLH(dir, up));
+}
+
+void Transform::copyPose(const Transform& from) {
+    setPosition(from.position());
+    setRotation(from.rotation());
+}
+
+}  // namespace bc
