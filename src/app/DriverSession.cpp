@@ -40,6 +40,7 @@ SessionStep DriverSession::execute(const InputLine& line) {
     }
     if (auto problem = findBinaryBytes(line.text)) return answer(Response::failure("bad command: " + *problem));
     std::vector<std::string> words = splitWords(line.text);
+    if (words.empty()) return SessionStep{};  // cannot happen after the checks above; cheap to be sure
     if (words.front() == "exit") return exitStep(words);
     return answer(dispatch(words, line.text));
 }
