@@ -5,6 +5,7 @@
 
 #include "platform/AdapterStatus.h"
 #include "platform/BannerAd.h"
+#include "platform/Engine.h"
 #include "platform/InterstitialAd.h"
 #include "platform/RewardedAd.h"
 
@@ -14,9 +15,13 @@ namespace bc {
 // game; the SDK holds on to an ad while it owes events for it or shows it.
 //
 // Every event and callback is raised from pump() on the main thread, never
-// from inside the call that caused it. `unit` is the game's number for an
-// ad unit of one kind (0 to 2), `adUnitId` the identifier set with the scene.
-class AdsSdk {
+// from inside the call that caused it. As a FramePump it is pumped by the
+// engine once per frame, between frames, once set with
+// Engine::setService<AdsSdk>(); the game never calls pump().
+//
+// `unit` is the game's number for an ad unit of one kind (0 to 2),
+// `adUnitId` the identifier set with the scene.
+class AdsSdk : public FramePump {
 public:
     using InitializationCallback = std::function<void(const InitializationStatus& status)>;
 
@@ -31,10 +36,6 @@ public:
                                                    BannerPosition position) = 0;
     virtual std::shared_ptr<InterstitialAd> createInterstitial(int unit, const std::string& adUnitId) = 0;
     virtual std::shared_ptr<RewardedAd> createRewardedAd(const std::string& adUnitId) = 0;
-
-    // Delivers what the SDK owes the game. The engine calls it once per
-    // frame, between frames; the game never calls it.
-    virtual void pump() = 0;
 };
 
 }  // namespace bc

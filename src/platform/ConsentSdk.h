@@ -7,12 +7,15 @@
 #include "platform/ConsentForm.h"
 #include "platform/ConsentRequest.h"
 #include "platform/ConsentStatus.h"
+#include "platform/Engine.h"
 
 namespace bc {
 
 // The user-messaging and consent SDK. Every callback runs from pump() on
-// the main thread, never from inside the call that asked for it.
-class ConsentSdk {
+// the main thread, never from inside the call that asked for it. As a
+// FramePump it is pumped by the engine once per frame, between frames, once
+// set with Engine::setService<ConsentSdk>(); the game never calls pump().
+class ConsentSdk : public FramePump {
 public:
     // On success form is set and error empty; on failure form is null.
     using FormCallback =
@@ -26,10 +29,6 @@ public:
     virtual bool isConsentFormAvailable() const = 0;
     virtual void loadConsentForm(FormCallback onLoaded) = 0;
     virtual ConsentStatus consentStatus() const = 0;
-
-    // Delivers the SDK's answers. The engine calls it once per frame,
-    // between frames; the game never calls it.
-    virtual void pump() = 0;
 };
 
 }  // namespace bc
