@@ -91,37 +91,36 @@ Database openDatabase(const std::string& path, int flags, int& rc) {
 
 // The only objects a store holds are the settings table and the index of its
 // primary key, and the table has exactly the two columns we write.
-bool hasStoreSchema(sqlite3* db, int& rc) {
+Failure checkSchema(sqlite3* db) {
+    const Failure foreign{Verdict::NotAStore, "a database whose tables are not those of a settings store"};
     sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(db,
-                            "SELECT count(*) FROM sqlite_schema WHERE NOT "
-                            "((type = 'table' AND name = 'settings') OR (type = 'index' AND name = "
-                            "'sqlite_autoindex_settings_1'))",
-                            -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT count(*) FROM sqlite_schema WHERE NOT "
+                                "((type = 'table' AND name = 'settings') OR "
+                                "(type = 'index' AND name = 'sqlite_autoindex_settings_1'))",
+                                -1, &raw, nullptr);
     Statement others(raw);
-    if (rc != SQLITE_OK) return false;
-    rc = sqlite3_step(raw);
-    if (rc != SQLITE_ROW) return false;
-    rc = SQLITE_OK;
-    if (sqlite3_column_int(raw, 0) != 0) return false;
+    if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) return failureOf(rc, db);
+    if (sqlite3_column_int(raw, 0) != 0) return foreign;
 
     rc = sqlite3_prepare_v2(db, "SELECT name, upper(type), pk FROM pragma_table_info('settings') ORDER BY cid", -1,
                             &raw, nullptr);
     Statement columns(raw);
-    if (rc != SQLITE_OK) return false;
+    if (rc != SQLITE_OK) return failureOf(rc, db);
     const char* expected[][3] = {{"key", "TEXT", "1"}, {"value", "INTEGER", "0"}};
     int count = 0;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (count == 2) return false;
+    for (; (rc = sqlite3_step(raw)) == SQLITE_ROW; ++count) {
+        if (count == 2) return foreign;
         for (int column = 0; column < 3; ++column) {
             const unsigned char* text = sqlite3_column_text(raw, column);
-            if (!text || std::strcmp(reinterpret_cast<const char*>(text), expected[count][column]) != 0) return false;
+            if (!text || std::strcmp(reinterpret_cast<const char*>(text), expected[count][column]) != 0)
+                return foreign;
         }
-        ++count;
     }
-    if (rc != SQLITE_DONE) return false;
-    rc = SQLITE_OK;
-    return count == 0 || count == 2;  // no table yet (a fresh file) or ours
+    if (rc != SQLITE_DONE) return failureOf(rc, db);
+    if (count != 0 && count != 2) return foreign;  // no table yet (a fresh file) or ours
+    return {Verdict::Ready, {}};
 }
 
 // Reads the whole file once: the header, every page's structure and the
@@ -136,11 +135,7 @@ Failure inspectExisting(const std::string& path) {
     rc = queryText(db.get(), "PRAGMA quick_check", &check);
     if (rc != SQLITE_OK) return failureOf(rc, db.get());
     if (check != "ok") return {Verdict::NotAStore, "damaged: " + check};
-    if (!hasStoreSchema(db.get(), rc)) {
-        if (rc != SQLITE_OK) return failureOf(rc, db.get());
-        return {Verdict::NotAStore, "a database whose tables are not those of a settings store"};
-    }
-    return {Verdict::Ready, {}};
+    return checkSchema(db.get());
 }
 
 Failure prepare(sqlite3* db, const char* sql, Statement& statement) {
