@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+namespace bc {
+
+// A flat picture placed in the scene (a mark on the floor, a placed
+// object's outline), tinted by its colour.
+class SpriteRenderer : public Behaviour {
+public:
+    const char* typeName() const override { return "SpriteRenderer"; }
+    unsigned hooks() const override { return 0; }
+    void inspect(Inspector& in) override;
+
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(const Sprite& sprite) { sprite_ = sprite; }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+
+    bool visible() const { return isActiveAndEnabled(); }
+
+private:
+    Sprite sprite_;
+    Color color_;
+};
+
+}  // namespace bc

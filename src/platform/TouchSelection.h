@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/OperationBinding.h"
+
+namespace bc {
+
+// Makes a scene object selectable by touching it (a furniture piece, a
+// bench): a touch on it runs its bindings, in the order bound. The touch
+// itself is found by a ray from the main camera through the object's
+// collider; select() is what that touch (and the driver's `tap`) calls.
+class TouchSelection : public Behaviour {
+public:
+    const char* typeName() const override { return "TouchSelection"; }
+    unsigned hooks() const override { return 0; }
+    void inspect(Inspector& in) override;
+
+    void bind(Component& target, std::string_view operation, std::optional<int> argument = std::nullopt);
+    void bind(std::function<void()> action, std::string description);
+    void clearBindings();
+    const std::vector<OperationBinding>& bindings() const { return bindings_; }
+    const std::string& onSelect() const { return onSelect_; }
+
+    // Enabled on an object active in the hierarchy, and bound.
+    bool isSelectable() const;
+    // Runs the bindings when selectable; false (nothing run) otherwise.
+    bool select();
+
+private:
+    void describe();
+
+    std::vector<OperationBinding> bindings_;
+    std::string onSelect_;
+};
+
+}  // namespace bc
