@@ -5,7 +5,7 @@
 
 #include "platform/AdapterStatus.h"
 #include "platform/BannerAd.h"
-#include "platform/Engine.h"
+#include "platform/FramePump.h"
 #include "platform/InterstitialAd.h"
 #include "platform/RewardedAd.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ConsentForm.h"
 #include "platform/ConsentRequest.h"
 #include "platform/ConsentStatus.h"
-#include "platform/Engine.h"
+#include "platform/FramePump.h"
 
 namespace bc {
 

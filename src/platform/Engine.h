@@ -10,6 +10,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/DebugLog.h"
+#include "platform/FramePump.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/LocalClock.h"
@@ -22,14 +23,6 @@
 namespace bc {
 
 class Physics;
-
-// Something outside the frame (a simulated SDK) that raises its events on
-// the main thread, between frames.
-class FramePump {
-public:
-    virtual ~FramePump() = default;
-    virtual void pump() = 0;
-};
 
 // A stable id for an object that may be destroyed, for what outlives scene
 // loads (singletons holding scene objects).

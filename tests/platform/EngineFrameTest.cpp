@@ -83,6 +83,9 @@ struct WaitCase {
     int framesBefore;  // frames that must pass without the resume
 };
 
+// Keeps the listed test names stable for test discovery.
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class SequenceWaitTest : public FrameFixture, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(SequenceWaitTest, ResumesOnTheFirstFrameWhoseGameTimeHasReachedTheDeadline) {
