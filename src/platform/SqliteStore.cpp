@@ -188,6 +188,11 @@ Failure ensureFolder(const fs::path& file) {
 }
 
 Failure tryOpen(const std::string& path, SqliteStore::Connection& connection) {
+    // "saves/" or "." names a folder the user meant to keep, not a store file
+    // that happens to be a folder: never move that aside.
+    fs::path name = fs::path(path).filename();
+    if (name.empty() || name == "." || name == "..")
+        return {Verdict::Unusable, "the path names a folder, not a file"};
     Failure folder = ensureFolder(path);
     if (folder.verdict != Verdict::Ready) return folder;
 

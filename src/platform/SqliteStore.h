@@ -33,8 +33,9 @@ public:
     //   "PATH.corrupt-N" (with its journal files), never replacing anything;
     //   an error line names the new path and a fresh store is made at `path`;
     // - a location that cannot be written (no permission, a folder that
-    //   cannot be made, a read-only file, a device) gives an error line and a
-    //   MemoryStore: the run plays normally but saves nothing.
+    //   cannot be made, a read-only file, a device, a path such as "saves/"
+    //   that names a folder) gives an error line and a MemoryStore: the run
+    //   plays normally but saves nothing.
     // `log` must outlive the returned store.
     static std::unique_ptr<SettingsStore> open(const std::string& path, DebugLog& log);
 

@@ -6,12 +6,15 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -409,9 +412,24 @@ void expectWorkingMemoryStore(SettingsStore* store) {
     EXPECT_FALSE(store->hasKey("TotalScore"));
 }
 
+// A socket file stands in for a device: as root, moving /dev/null aside by
+// mistake would break the machine, and opening a pipe would hang.
+void makeSocketFile(const fs::path& file) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.string().size(), sizeof address.sun_path) << "socket path too long";
+    std::strcpy(address.sun_path, file.c_str());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
 TEST_F(SqliteStoreTest, UnwritableLocationLogsAnErrorAndRunsInMemory) {
     const fs::path plain = folder_ / "plain.txt";
+    const fs::path socket = folder_ / "socket";
     writeBytes(plain, "not a folder");
+    makeSocketFile(socket);
     struct Place {
         const char* name;
         std::string path;
@@ -420,7 +438,9 @@ TEST_F(SqliteStoreTest, UnwritableLocationLogsAnErrorAndRunsInMemory) {
         {"folder is a regular file", (plain / "settings.db").string()},
         {"folder path runs through a regular file", (plain / "saves" / "settings.db").string()},
         {"folder cannot be made in /proc", "/proc/brindlecove/settings.db"},
-        {"path is a device", "/dev/null"},
+        {"path is a socket, not a file", socket.string()},
+        {"path names a folder by its trailing slash", folder_.string() + "/"},
+        {"path names the current folder", (folder_ / ".").string()},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -433,7 +453,8 @@ TEST_F(SqliteStoreTest, UnwritableLocationLogsAnErrorAndRunsInMemory) {
         EXPECT_FALSE(fs::exists(place.path + ".corrupt-1"));
     }
     EXPECT_EQ(readBytes(plain), "not a folder");
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_socket(socket));
+    EXPECT_TRUE(fs::is_directory(folder_));
 }
 
 // Permissions do not stop root, so the child drops to an ordinary account.
