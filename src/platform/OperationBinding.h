@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Operations.h"
 
@@ -35,6 +36,9 @@ public:
     const std::string& description() const { return description_; }
     // The bound component, or nullptr for a function or a target gone.
     Component* target() const;
+
+    // The descriptions of a list of bindings, comma-separated.
+    static std::string describe(const std::vector<OperationBinding>& list);
 
     // Runs the bound call. False (with a warning line) when the target is
     // gone; an exception from the call is caught and logged as an error.

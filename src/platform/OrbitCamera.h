@@ -10,10 +10,10 @@ class Transform;
 // `distance` behind and `height` above its target, behind the heading of
 // the smart-follow orientation transform (the target's own heading when
 // none is set), and looks at the target. It follows in lateUpdate, easing
-// towards that place at followSpeed (per second of game time, so it holds
-// still while the game is paused); each time it is enabled it jumps
-// straight there, which is how the scripts make it take up a new target
-// afresh (disable, wait, enable).
+// towards that place at followSpeed (per second of game time, 0 to jump
+// there), so it holds still while the game is paused. Each time it is
+// enabled it jumps straight there, which is how the scripts make it take up
+// a new target afresh (disable, wait, enable).
 class OrbitCamera : public Behaviour {
 public:
     const char* typeName() const override { return "OrbitCamera"; }

@@ -1,0 +1,10 @@
+#include "platform/MinimapMarker.h"
+
+namespace bc {
+
+void MinimapMarker::inspect(Inspector& in) {
+    in.field("isActive", isActive_);
+    in.sprite("icon", icon_);
+}
+
+}  // namespace bc
