@@ -1,0 +1,59 @@
+#pragma once
+// The desktop front-end: the game in an SDL2 window with OpenGL 3.3 and
+// Dear ImGui. main() calls runDesktop() (after desktopAvailable(), falling
+// back to a headless run when there is no display).
+#include <functional>
+#include <string>
+
+namespace bc {
+class Engine;
+}
+
+namespace bc {
+
+struct DesktopOptions {
+    std::string scene;           // first scene; empty: "Boot" (or the demo scene when there is no Boot yet)
+    std::string storePath;       // settings store file; empty: the user's data folder
+    int frames = -1;             // > 0: run this many frames of exactly 1/60 s, then exit 0
+    std::string screenshotPath;  // with frames: a PNG of the window after the last frame
+    bool reportTiming = false;   // print the median CPU time of the game's step and of drawing at exit
+
+    // Registers the game's scenes and services on the engine before the
+    // first scene loads.
+    std::function<void(Engine&)> setup;
+    // Whether the scene's on-screen stick is shown now (WASD and the arrows
+    // move it only then); shown when not set.
+    std::function<bool(Engine&)> stickShown;
+};
+
+// Exit codes of runDesktop besides 0.
+constexpr int kDesktopNoDisplay = 3;    // no window or GL 3.3 context could be made
+constexpr int kDesktopBadScene = 2;     // the first scene is unknown or refused to build
+
+// True when a window can be opened (a display is reachable).
+bool desktopAvailable();
+
+// Runs the game in a window until it is closed, the game quits, or the
+// given number of frames has run. When no window can be opened, prints one
+// line on stderr and returns kDesktopNoDisplay.
+int runDesktop(const DesktopOptions& options);
+
+// Registers the small scene "DesktopDemo" (ground, boxes, people, a panel
+// with a label and a button, a minimap) used to try the front-end alone.
+void registerDesktopDemo(Engine& engine);
+
+// The window, the renderer and the engine of one desktop run.
+class DesktopApp {
+public:
+    explicit DesktopApp(DesktopOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    int run();
+
+private:
+    DesktopOptions options_;
+};
+
+}  // namespace bc

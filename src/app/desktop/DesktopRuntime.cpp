@@ -1,0 +1,187 @@
+#include "app/desktop/DesktopRuntime.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/desktop/CameraView.h"
+#include "app/desktop/SceneCollector.h"
+#include "platform/SqliteStore.h"
+
+namespace bc::desktop {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kFixedFrame = 1.0 / 60.0;
+// A frame longer than this (a stall, a dragged window) counts as this long,
+// so the game does not leap.
+constexpr double kLongestFrame = 0.1;
+const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+}  // namespace
+
+DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options) {}
+
+DesktopRuntime::~DesktopRuntime() {
+    // The scene goes first: its sources may still stop sounds on the way out.
+    engine_.reset();
+    audio_.reset();
+    if (imguiReady_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+}
+
+int DesktopRuntime::run() {
+    if (!openWindow()) return kDesktopNoDisplay;
+    setUpEngine();
+    if (!startFirstScene()) return kDesktopBadScene;
+    while (running_) frame();
+    if (options_.reportTiming) std::fprintf(stderr, "frame timing: %s\n", timing_.summary().c_str());
+    return exitCode_;
+}
+
+bool DesktopRuntime::openWindow() {
+    if (!window_.open("Brindlecove", kWidth, kHeight, !fixedFrames())) {
+        std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
+        return false;
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    io.Fonts->AddFontDefault();
+    if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
+    imguiReady_ = true;
+    if (!renderer_.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer_.error().c_str());
+    ui_ = std::make_unique<UiDrawer>(renderer_, minimap_);
+    ui_->setFont(uiFont_);
+    return true;
+}
+
+void DesktopRuntime::setUpEngine() {
+    engine_ = std::make_unique<Engine>();
+    Engine& engine = *engine_;
+    engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
+    screenshots_ = screenshots.get();
+    engine.setScreenshots(std::move(screenshots));
+    audio_ = std::make_unique<ToneAudio>(engine.log());
+    if (audio_->isOpen()) engine.setAudioDevice(audio_.get());
+    input_ = std::make_unique<DesktopInput>(engine.input());
+    if (options_.stickShown) input_->setStickShown([this] { return options_.stickShown(*engine_); });
+    engine.setDrawHook([this] { draw(); });
+    registerDesktopDemo(engine);
+    if (options_.setup) options_.setup(engine);
+}
+
+bool DesktopRuntime::startFirstScene() {
+    std::string scene = options_.scene;
+    if (scene.empty()) scene = engine_->scenes().hasScene("Boot") ? "Boot" : "DesktopDemo";
+    if (!engine_->scenes().hasScene(scene)) {
+        std::fprintf(stderr, "brindlecove: unknown scene %s\n", scene.c_str());
+        return false;
+    }
+    if (!engine_->loadSceneNow(scene)) {
+        std::fprintf(stderr, "brindlecove: the scene %s could not be built (see the log above)\n", scene.c_str());
+        return false;
+    }
+    return true;
+}
+
+void DesktopRuntime::frame() {
+    const double began = FrameTiming::wallSeconds();
+    pollEvents();
+    input_->setWindowSize(window_.width(), window_.height());
+    input_->update();
+    presses_.deliver(*engine_);
+
+    const double seconds = fixedFrames() || framesRun_ == 0 ? kFixedFrame
+                                                            : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
+    lastFrameBegan_ = began;
+    // The draw hook adds its own time to drawSeconds_; the rest of the
+    // step is the game's.
+    drawSeconds_ = 0;
+    const double stepBegan = FrameTiming::processSeconds();
+    engine_->step(seconds);
+    const double swapBegan = FrameTiming::processSeconds();
+    window_.swap();
+    const double swapEnded = FrameTiming::processSeconds();
+    timing_.add(swapBegan - stepBegan - drawSeconds_, drawSeconds_ + (swapEnded - swapBegan));
+
+    ++framesRun_;
+    if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
+    if (engine_->quitRequested()) running_ = false;
+    if (running_ && !fixedFrames()) capFrameRate(began);
+}
+
+void DesktopRuntime::pollEvents() {
+    ImGuiIO& io = ImGui::GetIO();
+    input_->setMouseCaptured(io.WantCaptureMouse);
+    input_->setKeyboardCaptured(io.WantCaptureKeyboard);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_QUIT) running_ = false;
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
+            if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
+        }
+        const bool wasTouching = input_->touching();
+        input_->handle(event);
+        if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
+        if (wasTouching && !input_->touching()) presses_.pointerUp(*engine_, input_->pointer());
+    }
+}
+
+void DesktopRuntime::draw() {
+    const double began = FrameTiming::processSeconds();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    const int width = window_.pixelWidth(), height = window_.pixelHeight();
+    collectWorld(*engine_, world_);
+    View view = cameraView(*engine_, width, height);
+    renderer_.draw(world_, view);
+
+    const ImGuiIO& io = ImGui::GetIO();
+    UiFrame ui;
+    ui.width = io.DisplaySize.x;
+    ui.height = io.DisplaySize.y;
+    ui.framebufferScale = io.DisplayFramebufferScale.x;
+    ui.pointer = input_->pointer();
+    ui.pressing = input_->touching();
+    ui_->draw(*engine_, world_, *ImGui::GetBackgroundDrawList(), ui);
+    inspector_.draw(*engine_);
+
+    ImGui::Render();
+    glViewport(0, 0, width, height);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    screenshots_->writePending(width, height);
+    if (lastFrame() && !options_.screenshotPath.empty())
+        if (!screenshots_->writeNow(options_.screenshotPath, width, height)) exitCode_ = 1;
+    drawSeconds_ += FrameTiming::processSeconds() - began;
+}
+
+void DesktopRuntime::capFrameRate(double frameBegan) const {
+    // With working vsync the swap has already taken the frame's time and
+    // this waits for nothing; without it this keeps the game at the
+    // display's rate instead of spinning a core.
+    const double period = 1.0 / std::max(30, window_.refreshRate());
+    const double left = frameBegan + period - FrameTiming::wallSeconds();
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+}  // namespace bc::desktop

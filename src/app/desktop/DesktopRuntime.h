@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/FrameTiming.h"
+#include "app/desktop/InspectorWindow.h"
+#include "app/desktop/MinimapView.h"
+#include "app/desktop/ToneAudio.h"
+#include "app/desktop/UiDrawer.h"
+#include "app/desktop/UiPresses.h"
+#include "app/desktop/Window.h"
+#include "app/desktop/WindowScreenshots.h"
+#include "app/desktop/WorldRenderer.h"
+#include "platform/Engine.h"
+
+struct ImFont;
+
+namespace bc::desktop {
+
+// One run of the game in the window. A frame:
+//   1. window events become input (keys, stick, touch, UI presses)
+//   2. the UI clicks of the last frame run
+//   3. the engine steps; its draw hook draws the world, then the UI, then
+//      the developer windows, and writes any screenshot asked for
+//   4. the picture is shown, and the frame rate is capped when the display
+//      does not pace it
+class DesktopRuntime {
+public:
+    explicit DesktopRuntime(const DesktopOptions& options);
+    ~DesktopRuntime();
+    DesktopRuntime(const DesktopRuntime&) = delete;
+    DesktopRuntime& operator=(const DesktopRuntime&) = delete;
+
+    int run();
+
+private:
+    bool openWindow();
+    void setUpEngine();
+    bool startFirstScene();
+    void frame();
+    void pollEvents();
+    void draw();
+    void capFrameRate(double frameBegan) const;
+    bool fixedFrames() const { return options_.frames > 0; }
+    bool lastFrame() const { return fixedFrames() && framesRun_ + 1 >= options_.frames; }
+
+    DesktopOptions options_;
+    Window window_;
+    bool imguiReady_ = false;
+    ImFont* uiFont_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<ToneAudio> audio_;
+    WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
+    WorldRenderer renderer_;
+    MinimapView minimap_;
+    std::unique_ptr<UiDrawer> ui_;
+    UiPresses presses_;
+    InspectorWindow inspector_;
+    std::vector<DrawItem> world_;
+    FrameTiming timing_;
+    double drawSeconds_ = 0;
+    double lastFrameBegan_ = 0;
+    int framesRun_ = 0;
+    bool running_ = true;
+    int exitCode_ = 0;
+};
+
+}  // namespace bc::desktop

@@ -1,0 +1,68 @@
+#pragma once
+#include <set>
+#include <vector>
+
+#include "app/desktop/MinimapView.h"
+#include "app/desktop/WorldRenderer.h"
+#include "platform/ScreenRect.h"
+#include "platform/UiElement.h"
+
+struct ImDrawList;
+struct ImFont;
+struct ImVec2;
+
+namespace bc {
+class Engine;
+class GameObject;
+class Image;
+class Minimap;
+class Text;
+class Toggle;
+}  // namespace bc
+
+namespace bc::desktop {
+
+// What the UI drawing needs to know about the window this frame.
+struct UiFrame {
+    float width = 1280, height = 720;  // window size in ImGui's display units
+    float framebufferScale = 1;        // pixels per display unit
+    Vec2 pointer{-1, -1};              // mouse on the reference screen
+    bool pressing = false;             // left button held in the game view
+};
+
+// Draws the UI model over the world with Dear ImGui's draw lists, in the
+// engine's UI draw order: images (colour, alpha, fill), labels, the state of
+// buttons and toggles under the pointer, and the minimap. The 1280x720
+// reference screen is stretched to the window; text scales with the
+// smaller of the two factors so it keeps its shape.
+class UiDrawer {
+public:
+    UiDrawer(WorldRenderer& renderer, MinimapView& minimap) : renderer_(renderer), minimap_(minimap) {}
+
+    // The font the game's labels are drawn with (null: ImGui's own).
+    void setFont(ImFont* font) { font_ = font; }
+    void draw(const Engine& engine, std::vector<DrawItem>& world, ImDrawList& list, const UiFrame& frame);
+
+private:
+    void drawElement(const UiElement& element);
+    void drawImage(const Image& image, const ScreenRect& rect, float alpha);
+    void drawText(const Text& text, const ScreenRect& rect, float alpha);
+    void drawPressHighlight(const ScreenRect& rect, float alpha);
+    void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha);
+    void drawMinimap(const Minimap& minimap, const ScreenRect& rect, float alpha);
+    void drawSpriteName(const std::string& name, const ScreenRect& rect, unsigned colour);
+
+    ImVec2 toScreen(Vec2 reference) const;
+    float textScale() const;
+
+    WorldRenderer& renderer_;
+    MinimapView& minimap_;
+    ImFont* font_ = nullptr;
+    // Valid during draw().
+    ImDrawList* list_ = nullptr;
+    std::vector<DrawItem>* world_ = nullptr;
+    UiFrame frame_;
+    std::set<const Minimap*> drawnMaps_;
+};
+
+}  // namespace bc::desktop

@@ -1,0 +1,44 @@
+#include "app/desktop/UiPresses.h"
+
+#include <ranges>
+
+#include "platform/Button.h"
+#include "platform/Toggle.h"
+#include "platform/UiDrawOrder.h"
+#include "platform/UiHitTest.h"
+
+namespace bc::desktop {
+
+UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) {
+    if (Button* button = uiHitTest(engine, point)) return {engine.handleOf(&button->gameObject()), false};
+    // Toggles are found the same way: the topmost one under the point.
+    for (const UiElement& e : uiDrawOrder(engine) | std::views::reverse) {
+        if (!e.blocksRaycasts || !e.rect.contains(point)) continue;
+        if (Toggle* toggle = e.object->getComponent<Toggle>(); toggle && toggle->isPressable())
+            return {engine.handleOf(e.object), true};
+    }
+    return {};
+}
+
+void UiPresses::pointerDown(const Engine& engine, Vec2 point) { pressed_ = hit(engine, point); }
+
+void UiPresses::pointerUp(const Engine& engine, Vec2 point) {
+    if (pressed_.object.id != 0 && hit(engine, point) == pressed_) queued_.push_back(pressed_);
+    pressed_ = {};
+}
+
+void UiPresses::deliver(Engine& engine) {
+    std::vector<Target> clicks;
+    clicks.swap(queued_);
+    for (const Target& t : clicks) {
+        GameObject* object = engine.resolve(t.object);
+        if (!object || object->isDestroyed()) continue;
+        if (t.toggle) {
+            if (Toggle* toggle = object->getComponent<Toggle>()) toggle->click();
+        } else if (Button* button = object->getComponent<Button>()) {
+            button->click();
+        }
+    }
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace bc::desktop {
+
+// Turns the mouse into presses of the UI as a finger would press: a button
+// (or toggle) is clicked when the pointer goes down and comes up on the same
+// pressable one. The clicks wait for the gap between frames, where the
+// scripts' operations can run as they would from the phone's event system,
+// not in the middle of drawing.
+class UiPresses {
+public:
+    void pointerDown(const Engine& engine, Vec2 point);
+    void pointerUp(const Engine& engine, Vec2 point);
+    void cancel() { pressed_ = {}; }
+    // Clicks the queued targets that still exist and are still pressable.
+    void deliver(Engine& engine);
+
+private:
+    struct Target {
+        ObjectHandle object;
+        bool toggle = false;
+        bool operator==(const Target& o) const { return object.id == o.object.id && toggle == o.toggle; }
+    };
+    static Target hit(const Engine& engine, Vec2 point);
+
+    Target pressed_;
+    std::vector<Target> queued_;
+};
+
+}  // namespace bc::desktop

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/DebugLog.h"
+#include "platform/Services.h"
+
+namespace bc::desktop {
+
+// Screenshots of the window: a capture asked for during a frame is written
+// once that frame has been drawn (world and UI), as a PNG of the window's
+// pixels, before the frame is shown.
+class WindowScreenshots : public Screenshots {
+public:
+    explicit WindowScreenshots(DebugLog& log) : log_(log) {}
+
+    void capture(const std::string& path) override;
+    // Called after drawing, with the GL framebuffer still holding the frame.
+    void writePending(int width, int height);
+    // Reads the current framebuffer and writes it to `path`; false (with a
+    // log line) when the file cannot be written.
+    bool writeNow(const std::string& path, int width, int height);
+
+private:
+    DebugLog& log_;
+    std::optional<std::string> pending_;
+};
+
+}  // namespace bc::desktop
