@@ -1,0 +1,5 @@
+#include "director/AdCalls.h"
+
+#include "platform/Engine.h"
+
+AdCalls* adCalls(const bc::Engine& engine) { return engine.service<AdCalls>(); }

@@ -1,0 +1,16 @@
+#pragma once
+// Records story progress, on the director's scene object.
+#include <string>
+
+#include "platform/Component.h"
+
+class CLProgress : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "CLProgress"; }
+    unsigned hooks() const override { return 0; }
+
+    // Level `currentLevel` was completed: the next level becomes the one to
+    // play (stored under `key`), and "SavedQuest" is raised to it, never
+    // lowered, so replaying an early level keeps later levels open.
+    void updateLevel(const std::string& key, int currentLevel);
+};

@@ -1,0 +1,39 @@
+#include "director/ScriptLinks.h"
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+
+bc::Behaviour* scriptOn(const bc::GameObject* object, std::string_view className) {
+    if (!object) return nullptr;
+    for (const auto& component : object->components()) {
+        // One marked for destruction still counts until the end of the frame.
+        if (component->isDestroyed()) continue;
+        if (className == component->typeName()) return dynamic_cast<bc::Behaviour*>(component.get());
+    }
+    return nullptr;
+}
+
+void setScriptEnabled(const bc::GameObject* object, std::string_view className, bool enabled) {
+    if (bc::Behaviour* script = scriptOn(object, className)) script->setEnabled(enabled);
+}
+
+void destroyScript(const bc::GameObject* object, std::string_view className) {
+    if (bc::Behaviour* script = scriptOn(object, className)) object->engine().destroy(script);
+}
+
+bool setFollowTarget(const bc::GameObject* object, std::string_view className, bc::Transform* target) {
+    auto* follower = dynamic_cast<FollowsTarget*>(scriptOn(object, className));
+    if (!follower) return false;
+    follower->setFollowTarget(target);
+    return true;
+}
+
+bc::Animator* animatorOn(const bc::GameObject* object) {
+    return object ? object->getComponentInChildren<bc::Animator>(true) : nullptr;
+}
+
+bc::Animator* animatorHeldBy(const bc::GameObject* object, std::string_view className) {
+    if (auto* holder = dynamic_cast<HoldsAnimator*>(scriptOn(object, className)))
+        if (bc::Animator* held = holder->heldAnimator()) return held;
+    return animatorOn(object);
+}
