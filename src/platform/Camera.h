@@ -3,6 +3,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ray.h"
 
 namespace bc {
 
@@ -28,6 +30,9 @@ public:
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+    // The ray from the camera through a point of the 1280x720 reference
+    // screen (pixels, y down), for touches on scene objects.
+    Ray screenPointToRay(Vec2 screenPoint) const;
 
     static Camera* activeCamera(const Engine& engine);
 

@@ -60,6 +60,30 @@ TEST(CameraTest, ActiveCameraIsTheEnabledOneWithTheHighestDepthOnAShownObject) {
     EXPECT_EQ(Camera::activeCamera(engine), nullptr);
 }
 
+TEST(CameraTest, TouchRayGoesThroughThePointTheCameraDrawsThere) {
+    Engine engine;
+    GameObject& o = engine.createObject("Camera");
+    o.transform().setPosition({1, 2, 3});
+    o.transform().setEulerAngles({0, 90, 0});  // facing +X
+    auto& camera = o.addComponent<Camera>();
+    camera.setFieldOfView(90);
+
+    const Ray centre = camera.screenPointToRay({640, 360});
+    EXPECT_NEAR(glm::distance(centre.origin, Vec3(1, 2, 3)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(centre.direction, Vec3(1, 0, 0)), 0, 1e-5f);
+    const Ray top = camera.screenPointToRay({640, 0});
+    EXPECT_NEAR(glm::distance(top.direction, glm::normalize(Vec3(1, 1, 0))), 0, 1e-5f);
+
+    // What the renderer's matrices draw at a screen point is on that point's ray.
+    const glm::mat4 viewProjection = camera.projectionMatrix(1280.0f / 720.0f) * camera.viewMatrix();
+    for (Vec2 point : {Vec2(100, 50), Vec2(1200, 700), Vec2(640, 360)}) {
+        const glm::vec4 clip = viewProjection * glm::vec4(camera.screenPointToRay(point).at(7), 1);
+        const Vec2 drawnAt{(clip.x / clip.w + 1) * 640, (1 - clip.y / clip.w) * 360};
+        EXPECT_NEAR(drawnAt.x, point.x, 1e-2f);
+        EXPECT_NEAR(drawnAt.y, point.y, 1e-2f);
+    }
+}
+
 TEST(ParticleEffectTest, PlaysOnShowForItsDurationAndStopsWhenHidden) {
     Engine engine;
     GameObject& water = engine.createObject("Water");
