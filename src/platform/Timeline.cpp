@@ -60,17 +60,22 @@ void Timeline::stop() {
 
 void Timeline::update() {
     if (!playing_ || engine().deltaTime() <= 0) return;
-    const double elapsed = engine().time().time - startedAt_;
+    // The tolerance of timed sequences: game time is a sum of frame times,
+    // so 150 frames of 1/60 s may fall a hair short of 2.5 s.
+    constexpr double kTolerance = 1e-9;
     const double end = duration();
-    time_ = std::min(elapsed, end);
+    const double elapsed = engine().time().time - startedAt_;
+    const bool ended = elapsed + kTolerance >= end;
+    const double reached = ended ? end : elapsed + kTolerance;
+    time_ = ended ? end : elapsed;
     const std::uint64_t generation = generation_;
-    while (next_ < calls_.size() && calls_[next_].seconds <= time_) {
+    while (next_ < calls_.size() && calls_[next_].seconds <= reached) {
         // Copied: the call may add to this timeline.
         const TimelineCall c = calls_[next_++];
         runCall(c);
         if (generation_ != generation) return;  // hidden, stopped or restarted by the call
     }
-    if (elapsed >= end) playing_ = false;
+    if (ended) playing_ = false;
 }
 
 void Timeline::runCall(const TimelineCall& c) {
