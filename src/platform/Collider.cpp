@@ -1,0 +1,35 @@
+#include "platform/Collider.h"
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
+
+namespace bc {
+
+void Collider::setCenter(const Vec3& center) {
+    center_ = center;
+    changed();
+}
+
+void Collider::setTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    changed();
+}
+
+ColliderShape Collider::worldShape() const {
+    const Transform& t = transform();
+    return shapeFor(t.transformPoint(center_), t.rotation(), t.lossyScale());
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+
+void Collider::changed() {
+    if (slot_ >= 0) engine().physics().colliderChanged(*this);
+}
+
+void Collider::onEnable() { engine().physics().addCollider(*this); }
+
+void Collider::onDisable() { engine().physics().removeCollider(*this); }
+
+}  // namespace bc

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Math.h"
+
+namespace bc {
+
+class Collider;
+
+// The nearest solid collider a ray met. Transient: the collider pointer is
+// valid for the current scene only.
+struct RaycastHit {
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 0, 0};
+    float distance = 0;
+    Collider* collider = nullptr;
+};
+
+}  // namespace bc

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Bounds.h"
+
+namespace bc {
+
+// The broad phase of physics: a uniform grid of square cells on the ground
+// plane (x, z). Each entry sits in every cell its bounds cover; entries
+// that would cover very many cells (a huge floor) go to a short list that
+// every query returns, so they cannot swamp the grid.
+class UniformGrid {
+public:
+    // The cells an entry covers, kept by the caller between updates.
+    struct Span {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool oversized = false;
+        bool inserted = false;
+        bool operator==(const Span&) const = default;
+    };
+
+    explicit UniformGrid(float cellSize = 4.0f) : cellSize_(cellSize) {}
+
+    Span spanOf(const Bounds& bounds) const;
+    void insert(int id, const Span& span);
+    void remove(int id, const Span& span);
+    // Moves the entry when its cells changed; returns the new span.
+    Span update(int id, const Span& old, const Bounds& bounds);
+    // Appends the ids in the cells `bounds` covers (may repeat ids).
+    void query(const Bounds& bounds, std::vector<int>& out) const;
+    void clear();
+
+private:
+    static std::uint64_t key(int x, int z) {
+        return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(z);
+    }
+    float cellSize_;
+    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<int> oversized_;
+};
+
+}  // namespace bc
