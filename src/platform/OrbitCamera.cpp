@@ -42,12 +42,17 @@ Vec3 OrbitCamera::desiredPosition() const {
 
 void OrbitCamera::snapToTarget() {
     if (!hasLiveTarget()) return;
+    snapPending_ = false;
     transform().setPosition(desiredPosition());
     transform().lookAt(target_->position());
 }
 
 void OrbitCamera::lateUpdate() {
     if (!hasLiveTarget()) return;
+    if (snapPending_) {
+        snapToTarget();
+        return;
+    }
     const float dt = engine().deltaTime();
     if (dt <= 0) return;
     const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);

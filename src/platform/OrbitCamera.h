@@ -12,8 +12,10 @@ class Transform;
 // none is set), and looks at the target. It follows in lateUpdate, easing
 // towards that place at followSpeed (per second of game time, 0 to jump
 // there), so it holds still while the game is paused. Each time it is
-// enabled it jumps straight there, which is how the scripts make it take up
-// a new target afresh (disable, wait, enable).
+// enabled it jumps straight there at its next lateUpdate (or the first one
+// with a target), which is how the scripts make it take up a new target
+// afresh (disable, wait, enable) and why a scene does not start with the
+// camera sweeping in from where the editor left it.
 class OrbitCamera : public Behaviour {
 public:
     const char* typeName() const override { return "OrbitCamera"; }
@@ -34,13 +36,13 @@ public:
     // Where the camera wants to be for the current target and orientation
     // (its own position when it has no live target).
     Vec3 desiredPosition() const;
-    // Moves straight to the desired place and faces the target.
+    // Moves straight to the desired place and faces the target now.
     void snapToTarget();
 
     void lateUpdate() override;
 
 protected:
-    void onEnable() override { snapToTarget(); }
+    void onEnable() override { snapPending_ = true; }
 
 private:
     bool hasLiveTarget() const;
@@ -50,6 +52,7 @@ private:
     float distance_ = 4.0f;
     float height_ = 1.5f;
     float followSpeed_ = 6.0f;
+    bool snapPending_ = true;
 };
 
 }  // namespace bc

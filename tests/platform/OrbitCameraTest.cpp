@@ -36,6 +36,8 @@ TEST_F(OrbitCameraTest, ReEnablingJumpsBehindTheNewTarget) {
     avatar.transform().setEulerAngles({0, 90, 0});  // facing +X
     orbit.setEnabled(false);
     orbit.setEnabled(true);
+    engine.setTimeScale(0);  // it jumps even while paused
+    engine.step();
 
     expectNear(cameraObject.transform().position(), {6, 2.6f, 0});
     expectNear(cameraObject.transform().forward(), glm::normalize(Vec3(4, -1, 0)));
