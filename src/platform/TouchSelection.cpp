@@ -1,6 +1,9 @@
 #include "platform/TouchSelection.h"
 
-#include "platform/GameObject.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
 
 namespace bc {
 
@@ -30,6 +33,18 @@ bool TouchSelection::select() {
     const std::vector<OperationBinding> run = bindings_;
     for (const OperationBinding& b : run) b.invoke();
     return true;
+}
+
+TouchSelection* TouchSelection::at(Engine& engine, Vec2 screenPoint) {
+    const Camera* camera = Camera::activeCamera(engine);
+    if (!camera) return nullptr;
+    const Ray ray = camera->screenPointToRay(screenPoint);
+    RaycastHit hit;
+    if (!engine.physics().raycast(ray.origin, ray.direction, camera->farClip(), Physics::kAllLayers, &hit) ||
+        !hit.collider)
+        return nullptr;
+    TouchSelection* selection = hit.collider->gameObject().getComponentInParent<TouchSelection>();
+    return selection && selection->isSelectable() ? selection : nullptr;
 }
 
 }  // namespace bc

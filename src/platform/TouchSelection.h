@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/OperationBinding.h"
 
 namespace bc {
 
 // Makes a scene object selectable by touching it (a furniture piece, a
 // bench): a touch on it runs its bindings, in the order bound. The touch
-// itself is found by a ray from the main camera through the object's
-// collider; select() is what that touch (and the driver's `tap`) calls.
+// is found by a ray from the active camera to the nearest solid collider
+// (on the object or a child of it); select() is what that touch (and the
+// driver's `tap`) calls.
+class Engine;
+
 class TouchSelection : public Behaviour {
 public:
     const char* typeName() const override { return "TouchSelection"; }
@@ -30,6 +34,12 @@ public:
     bool isSelectable() const;
     // Runs the bindings when selectable; false (nothing run) otherwise.
     bool select();
+
+    // The selectable touch selection that a touch at the point (pixels of
+    // the 1280x720 reference screen, y down) lands on, or nullptr: the ray
+    // from the active camera meets a solid collider first, and that
+    // collider's object or one above it carries the selection.
+    static TouchSelection* at(Engine& engine, Vec2 screenPoint);
 
 private:
     void describe();
