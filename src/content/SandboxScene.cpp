@@ -1,0 +1,104 @@
+#include "content/SandboxScene.h"
+
+#include <string>
+
+#include "content/SandboxPanel.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Text.h"
+#include "platform/TouchSelection.h"
+
+namespace bc {
+
+namespace {
+
+Button& addButton(Engine& e, const std::string& name, GameObject& parent) {
+    GameObject& o = e.createObject(name, &parent);
+    o.addComponent<Image>().setSprite(Sprite{"button"});
+    return o.addComponent<Button>();
+}
+
+void buildUi(Engine& e, SandboxPanel& panel) {
+    GameObject& canvas = e.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+
+    GameObject& label = e.createObject("Label", &canvas);
+    panel.label = &label.addComponent<Text>();
+    panel.label->setColor(Color{0.2f, 0.4f, 0.6f, 1.0f});
+
+    panel.pressButton = &addButton(e, "PressButton", canvas);
+    panel.pressButton->bind(panel, "Press");
+    panel.lockedButton = &addButton(e, "LockedButton", canvas);
+    panel.lockedButton->bind(panel, "Press");
+    panel.lockedButton->setInteractable(false);
+    addButton(e, "UnboundButton", canvas);
+    addButton(e, "AddButton", canvas).bind(panel, "Add", 5);
+
+    GameObject& faded = e.createObject("Faded", &canvas);
+    CanvasGroup& group = faded.addComponent<CanvasGroup>();
+    group.setAlpha(0.5f);
+    group.setInteractable(false);
+    addButton(e, "FadedButton", faded).bind(panel, "Press");
+
+    GameObject& bar = e.createObject("Bar", &canvas);
+    panel.bar = &bar.addComponent<Image>();
+    panel.bar->setSprite(Sprite{"bar"});
+    panel.bar->setColor(Color{0, 1, 0, 0.75f});
+    panel.bar->setFillMethod(Image::FillMethod::Horizontal);
+    panel.bar->setFillAmount(0);
+}
+
+void buildWorld(Engine& e, SandboxPanel& panel) {
+    GameObject& hidden = e.createObject("Hidden");
+    e.createObject("HiddenChild", &hidden);
+    hidden.setActive(false);
+    panel.hidden = &hidden;
+
+    GameObject& beacon = e.createObject("Beacon");
+    beacon.setTag("SandboxTag");
+    beacon.transform().setPosition(Vec3(-4, 0, 8));
+    panel.tagged = &beacon;
+
+    GameObject& shelf = e.createObject("Items");
+    for (int i = 0; i < 3; ++i) {
+        GameObject& item = e.createObject("Item" + std::to_string(i), &shelf);
+        for (int k = 0; k <= i; ++k) e.createObject("Item" + std::to_string(i) + "Part" + std::to_string(k), &item);
+        panel.items.push_back(&item);
+    }
+    panel.groups = {
+        {{panel.items[0], panel.items[1]}, 3, "first"},
+        {{panel.items[2]}, 7, "second"},
+    };
+
+    GameObject& cube = e.createObject("Cube");
+    cube.transform().setPosition(Vec3(1, 2, 3));
+    cube.transform().setEulerAngles(Vec3(0, 45, 0));
+    cube.addComponent<MeshRenderer>();
+    panel.animator = &cube.addComponent<Animator>();
+    cube.addComponent<TouchSelection>().bind(panel, "Tap");
+
+    GameObject& sphere = e.createObject("Sphere");
+    sphere.addComponent<TouchSelection>();  // selectable by nothing: not bound
+}
+
+void buildSandbox(Engine& e) {
+    GameObject& root = e.createObject("SandboxPanel");
+    SandboxPanel& panel = root.addComponent<SandboxPanel>();
+    panel.audio = &root.addComponent<AudioSource>();
+    panel.icon = Sprite{"star"};
+    panel.icons = {Sprite{"soundOn"}, Sprite{"soundOff"}};
+    buildUi(e, panel);
+    buildWorld(e, panel);
+}
+
+}  // namespace
+
+void registerSandboxScene(Engine& engine) { engine.scenes().registerScene("Sandbox", buildSandbox); }
+
+}  // namespace bc
