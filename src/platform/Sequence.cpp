@@ -186,6 +186,8 @@ void SequenceRunner::compact() {
 
 void SequenceRunner::clear() {
     for (auto& task : tasks_) {
+        // Tasks stopped earlier wait here for compact(); their frames are gone.
+        if (task->finished) continue;
         task->cancelled = true;
         if (!task->running) settle(*task);
     }
