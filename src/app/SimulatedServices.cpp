@@ -1,0 +1,23 @@
+#include "app/SimulatedServices.h"
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/SimulatedAdsSdk.h"
+#include "platform/SimulatedConsentSdk.h"
+#include "platform/SimulatedReachability.h"
+
+namespace bc {
+
+void installSimulatedServices(Engine& engine) {
+    auto ads = std::make_shared<SimulatedAdsSdk>();
+    // The second network lives inside the ads SDK (they share one record),
+    // so its service pointer shares the SDK's ownership.
+    std::shared_ptr<SecondAdNetwork> second(ads, &ads->secondNetwork());
+    engine.setService<AdsSdk>(ads);
+    engine.setService<SecondAdNetwork>(second);
+    engine.setService<ConsentSdk>(std::make_shared<SimulatedConsentSdk>());
+    engine.setService<Reachability>(std::make_shared<SimulatedReachability>());
+}
+
+}  // namespace bc
