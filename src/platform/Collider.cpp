@@ -19,7 +19,11 @@ void Collider::setTrigger(bool trigger) {
 
 ColliderShape Collider::worldShape() const {
     const Transform& t = transform();
-    return shapeFor(t.transformPoint(center_), t.rotation(), t.lossyScale());
+    // The centre scales with the whole chain of parents, not only the
+    // object's own scale.
+    Quat rotation = t.rotation();
+    Vec3 scale = t.lossyScale();
+    return shapeFor(t.position() + rotation * (scale * center_), rotation, scale);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }

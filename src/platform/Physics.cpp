@@ -1,6 +1,7 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/CharacterMotor.h"
@@ -20,6 +21,9 @@ constexpr float kContactSkin = 0.01f;
 constexpr float kBlockTolerance = 0.001f;
 // Halvings of a blocked move to find how far it can go.
 constexpr int kBlockSearchSteps = 7;
+// Pieces of a long move: at least this long, and at most this many.
+constexpr float kMinPiece = 0.05f;
+constexpr int kMaxPieces = 32;
 
 const char* hookName(int kind) {
     static const char* const names[] = {"onTriggerEnter", "onTriggerExit", "onCollisionEnter"};
@@ -204,25 +208,46 @@ bool Physics::blockedAt(const std::vector<int>& own, const GameObject& self, con
 Vec3 Physics::moveBlocked(GameObject& object, const Vec3& delta) {
     if (glm::dot(delta, delta) == 0) return delta;
     const std::vector<int> own = collidersOf(object);
-    if (own.empty() || !blockedAt(own, object, delta)) {
+    if (own.empty()) {
         object.transform().translate(delta);
         return delta;
     }
+    // Go in pieces no longer than the mover is thick, so nothing thin is
+    // jumped over in one step.
+    float thickness = kInfinity;
+    for (int slot : own) {
+        const ColliderShape& s = entries_[slot].shape;
+        float t = s.kind == ColliderShape::Kind::Round ? s.radius : glm::min(s.halfExtents.x, glm::min(s.halfExtents.y, s.halfExtents.z));
+        thickness = std::min(thickness, std::max(t, kMinPiece));
+    }
+    int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / thickness)), 1, kMaxPieces);
+    Vec3 piece = delta / float(pieces), done(0);
+    for (int i = 0; i < pieces; ++i) {
+        Vec3 step = movePiece(own, object, done, piece);
+        done += step;
+        if (step == Vec3(0)) break;
+    }
+    object.transform().translate(done);
+    return done;
+}
+
+// How much of `piece` the mover can go from `from` (relative to where it
+// stands): all of it, or up to what blocks it and then along it.
+Vec3 Physics::movePiece(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece) {
+    if (!blockedAt(own, self, from + piece)) return piece;
     float lo = 0, hi = 1;
     for (int i = 0; i < kBlockSearchSteps; ++i) {
         float mid = (lo + hi) * 0.5f;
-        (blockedAt(own, object, delta * mid) ? hi : lo) = mid;
+        (blockedAt(own, self, from + piece * mid) ? hi : lo) = mid;
     }
-    Vec3 done = delta * lo;
-    // Slide: what is left of the move, one axis at a time.
-    Vec3 rest = delta - done;
+    Vec3 done = piece * lo;
+    Vec3 rest = piece - done;
     for (int axis : {0, 2, 1}) {
         if (rest[axis] == 0) continue;
         Vec3 part(0);
         part[axis] = rest[axis];
-        if (!blockedAt(own, object, done + part)) done += part;
+        if (!blockedAt(own, self, from + done + part)) done += part;
     }
-    object.transform().translate(done);
     return done;
 }
 

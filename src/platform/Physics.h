@@ -141,6 +141,7 @@ private:
     // that its own solid colliders would run into, sliding along them where
     // it can; returns the move made.
     Vec3 moveBlocked(GameObject& object, const Vec3& delta);
+    Vec3 movePiece(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece);
     const std::vector<int>& collidersOf(GameObject& object);
     void gatherColliders(GameObject& object, bool isRoot, std::vector<int>& out);
     bool blockedAt(const std::vector<int>& own, const GameObject& self, const Vec3& offset);

@@ -1,0 +1,63 @@
+// Ray casts: nearest solid collider on the layers asked for.
+#include <gtest/gtest.h>
+
+#include "platform/BoxCollider.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SphereCollider.h"
+
+using namespace bc;
+
+namespace {
+
+struct RaycastFixture : ::testing::Test {
+    Engine engine;
+    GameObject& wall(const std::string& name, float z, int layer = 0, bool trigger = false) {
+        GameObject& o = engine.createObject(name);
+        o.transform().setPosition(Vec3(0, 0, z));
+        o.setLayer(layer);
+        auto& b = o.addComponent<BoxCollider>();
+        b.setSize(Vec3(4, 4, 1));
+        b.setTrigger(trigger);
+        return o;
+    }
+    RaycastHit cast(std::uint32_t mask = Physics::kAllLayers, float maxDistance = Physics::kInfinity) {
+        RaycastHit hit;
+        if (!engine.physics().raycast(Vec3(0), Vec3(0, 0, 2), maxDistance, mask, &hit)) return {};
+        return hit;
+    }
+    static std::string nameOf(const RaycastHit& hit) { return hit.collider ? hit.collider->gameObject().name() : "none"; }
+};
+
+TEST_F(RaycastFixture, the_nearest_solid_on_an_asked_layer_is_hit) {
+    wall("far", 20, 0);
+    wall("near", 10, 3);
+    wall("trigger", 5, 0, true);
+
+    RaycastHit hit = cast();
+    EXPECT_EQ(nameOf(hit), "near");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+
+    EXPECT_EQ(nameOf(cast(1u << 0)), "far");         // layer 3 masked out
+    EXPECT_EQ(nameOf(cast(1u << 3)), "near");
+    EXPECT_EQ(nameOf(cast(1u << 5)), "none");
+    EXPECT_EQ(nameOf(cast(Physics::kAllLayers, 9)), "none");  // too short
+}
+
+TEST_F(RaycastFixture, sees_what_moved_or_hid_since_the_last_physics_step) {
+    GameObject& w = wall("w", 10);
+    engine.step();
+    w.transform().setPosition(Vec3(0, 0, 30));
+    EXPECT_NEAR(cast().distance, 29.5f, 1e-4f);
+    w.setActive(false);
+    EXPECT_EQ(nameOf(cast()), "none");
+}
+
+TEST_F(RaycastFixture, a_zero_direction_hits_nothing) {
+    wall("w", 10);
+    EXPECT_FALSE(engine.physics().raycast(Vec3(0), Vec3(0), 100));
+}
+
+}  // namespace
