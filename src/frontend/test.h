@@ -1,0 +1,27 @@
+#pragma once
+// A progress mirror for watching the game while it runs: every frame it
+// copies "Quest", "RanOnce", "Toturial" and "SavedQuest" into its fields.
+// It survives scene loads. Only the first copy stays: a copy made by a later
+// load of its scene destroys itself, so the copies do not pile up over a
+// long session.
+#include "platform/Component.h"
+
+class test : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "test"; }
+    unsigned hooks() const override { return kStart | kUpdate; }
+    void inspect(bc::Inspector& in) override;
+
+    static test* instance;  // the copy that stays
+
+    int Quest = 0;
+    int RanOnce = 0;
+    int Tutorial = 0;
+    int SavedQuest = 0;
+
+    void start() override;
+    void update() override;
+
+protected:
+    void onDestroy() override;
+};
