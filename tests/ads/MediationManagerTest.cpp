@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,7 @@ struct RewardCase {
     int expectedCoins;          // from 100
     const char* expectedScene;  // the scene current after the reward
     const char* expectedLabel;
+    friend void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RewardGrantTest : public MediationManagerTest, public ::testing::WithParamInterface<RewardCase> {};

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace bc {
+
+class Engine;
+
+// The name of the app's first scene.
+inline constexpr const char* kBootSceneName = "Boot";
+
+// Registers the boot scene "Boot" (consent, ad mediation, the boot step and
+// the internet check, which all survive into the scenes after it), and,
+// only while no other code has registered "MainMenu", a placeholder menu
+// scene whose objects say that they are a placeholder. Register the real
+// menu before or after: a later registration of "MainMenu" replaces the
+// placeholder, an earlier one is kept.
+void registerAdsScenes(Engine& engine);
+
+// The builders themselves, for tests that build a scene directly.
+void buildBootScene(Engine& engine);
+void buildMainMenuPlaceholder(Engine& engine);
+
+}  // namespace bc

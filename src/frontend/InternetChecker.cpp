@@ -1,0 +1,117 @@
+#include "frontend/InternetChecker.h"
+
+#include "platform/Engine.h"
+#include "platform/Reachability.h"
+
+InternetChecker* InternetChecker::instance = nullptr;
+
+InternetChecker::~InternetChecker() {
+    if (instance == this) instance = nullptr;
+}
+
+void InternetChecker::inspect(bc::Inspector& in) {
+    in.field("isInternetOn", isInternetOn);
+    in.field("hasInternetConnection", hasInternetConnection);
+    in.field("address", address);
+    in.ref("connectionPanel", connectionPanel);
+}
+
+void InternetChecker::awake() {
+    if (instance) {
+        engine().destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().dontDestroyOnLoad();
+}
+
+void InternetChecker::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// Real time: the checker must go on while it has the game paused.
+double InternetChecker::now() const { return engine().time().realtime; }
+
+bc::Reachability* InternetChecker::reachability() const { return engine().service<bc::Reachability>(); }
+
+void InternetChecker::start() { check(); }
+
+void InternetChecker::update() {
+    if (probing_) {
+        if (now() >= nextPollAt_) poll();
+    } else if (now() >= nextCheckAt_) {
+        check();
+    }
+}
+
+void InternetChecker::check() {
+    nextCheckAt_ = now() + kCheckInterval;
+    bc::Reachability* service = reachability();
+    if (!service) {
+        if (!warnedNoService_)
+            engine().log().warning("InternetChecker: no reachability service is set on the engine; nothing is checked.");
+        warnedNoService_ = true;
+        return;
+    }
+    if (!service->isNetworkAvailable()) {
+        isInternetOn = false;
+        hasInternetConnection = false;
+        showPanel(true);
+        engine().setTimeScale(0);
+        return;
+    }
+    engine().setTimeScale(1);
+    service->startProbe(address);
+    probing_ = true;
+    probeStartedAt_ = now();
+    poll();
+}
+
+void InternetChecker::poll() {
+    switch (reachability()->pollProbe()) {
+        case bc::ProbeResult::Reachable: succeed(); return;
+        case bc::ProbeResult::Unreachable: fail(); return;
+        case bc::ProbeResult::Pending: break;
+    }
+    if (now() - probeStartedAt_ >= kTimeOut)
+        timeOut();
+    else
+        nextPollAt_ = now() + kPollInterval;
+}
+
+void InternetChecker::succeed() {
+    probing_ = false;
+    failing_ = false;
+    isInternetOn = true;
+    hasInternetConnection = true;
+    engine().setTimeScale(1);
+    showPanel(false);
+    nextCheckAt_ = now() + kCheckInterval;
+}
+
+void InternetChecker::fail() {
+    probing_ = false;
+    hasInternetConnection = false;
+    showPanel(true);
+    engine().setTimeScale(0);
+    startOver();
+}
+
+void InternetChecker::timeOut() {
+    probing_ = false;
+    engine().log().warning("TimeOut");
+    showPanel(true);
+    startOver();
+}
+
+void InternetChecker::startOver() {
+    // The first failure of a streak is checked again at once (next frame);
+    // later ones keep the 5-second pace, so a site that refuses at once is
+    // not asked again every frame.
+    nextCheckAt_ = failing_ ? now() + kCheckInterval : now();
+    failing_ = true;
+}
+
+void InternetChecker::showPanel(bool shown) {
+    if (connectionPanel && !connectionPanel->isDestroyed()) connectionPanel->setActive(shown);
+}
