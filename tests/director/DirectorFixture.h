@@ -377,16 +377,21 @@ protected:
         engine.setTimeScale(1);  // every way into a stage runs with time going
         ASSERT_TRUE(engine.loadSceneNow("MainScene")) << lastLog();
         engine.step();
-        ads->take();
-        engine.analytics().takeRecent();
-        engine.log().takeRecent();
-        engine.audio().takeRecent();
+        clearRecords();
     }
-    // Opens the stage's instruction panel and presses its OK.
+    // Opens the stage's instruction panel and presses its OK; what that
+    // recorded (ads, events, log lines, sounds) is dropped.
     void startPlay() {
         gm().StartFunction();
         engine.step();
         gm().StartOk();
+        clearRecords();
+    }
+    void clearRecords() {
+        ads->take();
+        engine.analytics().takeRecent();
+        engine.log().takeRecent();
+        engine.audio().takeRecent();
     }
     void runSeconds(double seconds) { engine.runFrames(static_cast<int>(seconds * 60 + 0.5)); }
 
