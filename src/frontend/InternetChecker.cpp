@@ -5,6 +5,12 @@
 
 InternetChecker* InternetChecker::instance = nullptr;
 
+namespace {
+// Real time is a sum of frame durations; a deadline met by the sum up to
+// rounding counts as met, so "every 5 seconds" does not slip a frame.
+constexpr double kDeadlineSlack = 1e-6;
+}  // namespace
+
 InternetChecker::~InternetChecker() {
     if (instance == this) instance = nullptr;
 }
@@ -38,8 +44,8 @@ void InternetChecker::start() { check(); }
 
 void InternetChecker::update() {
     if (probing_) {
-        if (now() >= nextPollAt_) poll();
-    } else if (now() >= nextCheckAt_) {
+        if (now() + kDeadlineSlack >= nextPollAt_) poll();
+    } else if (now() + kDeadlineSlack >= nextCheckAt_) {
         check();
     }
 }
@@ -73,7 +79,7 @@ void InternetChecker::poll() {
         case bc::ProbeResult::Unreachable: fail(); return;
         case bc::ProbeResult::Pending: break;
     }
-    if (now() - probeStartedAt_ >= kTimeOut)
+    if (now() - probeStartedAt_ + kDeadlineSlack >= kTimeOut)
         timeOut();
     else
         nextPollAt_ = now() + kPollInterval;
