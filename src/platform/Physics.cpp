@@ -19,6 +19,9 @@ constexpr float kContactSkin = 0.01f;
 // Blocking ignores contact this shallow, so a mover resting against a wall
 // can still slide along it.
 constexpr float kBlockTolerance = 0.001f;
+// A mover deeper than this in a solid was put there (a placement) and may
+// walk out of it. Blocking never lets it get this deep by itself.
+constexpr float kPlacedInsideDepth = 0.01f;
 // Halvings of a blocked move to find how far it can go.
 constexpr int kBlockSearchSteps = 7;
 // Pieces of a long move: at least this long, and at most this many.
@@ -185,8 +188,8 @@ void Physics::gatherColliders(GameObject& object, bool isRoot, std::vector<int>&
 bool Physics::blockedAt(const std::vector<int>& own, const GameObject& self, const Vec3& offset) {
     for (int slot : own) {
         if (entries_[slot].transform->version() != entries_[slot].seenVersion) refreshEntry(slot);
-        ColliderShape here = entries_[slot].shape.inflated(-kBlockTolerance);
-        ColliderShape there = here.translated(offset);
+        ColliderShape inside = entries_[slot].shape.inflated(-kPlacedInsideDepth);
+        ColliderShape there = entries_[slot].shape.inflated(-kBlockTolerance).translated(offset);
         Bounds area = there.bounds();
         scratch_.clear();
         grid_.query(area, scratch_);
@@ -199,7 +202,7 @@ bool Physics::blockedAt(const std::vector<int>& own, const GameObject& self, con
             refreshAssembly(other);
             if (other.assembly == &self || !area.intersects(other.bounds)) continue;
             // What it already overlaps (a placement into a wall) does not hold it.
-            if (shapesOverlap(there, other.shape) && !shapesOverlap(here, other.shape)) return true;
+            if (shapesOverlap(there, other.shape) && !shapesOverlap(inside, other.shape)) return true;
         }
     }
     return false;
