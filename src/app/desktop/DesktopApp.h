@@ -22,7 +22,8 @@ struct DesktopOptions {
     // first scene loads.
     std::function<void(Engine&)> setup;
     // Whether the scene's on-screen stick is shown now (WASD and the arrows
-    // move it only then); shown when not set.
+    // move it only then, or while a car is under the player's control);
+    // shown when not set.
     std::function<bool(Engine&)> stickShown;
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/desktop/CameraView.h"
 #include "app/desktop/SceneCollector.h"
+#include "platform/CarController.h"
 #include "platform/SqliteStore.h"
 
 namespace bc::desktop {
@@ -43,7 +44,7 @@ int DesktopRuntime::run() {
     setUpEngine();
     if (!startFirstScene()) return kDesktopBadScene;
     while (running_) frame();
-    if (options_.reportTiming) std::fprintf(stderr, "frame timing: %s\n", timing_.summary().c_str());
+    if (options_.reportTiming) std::fprintf(stderr, "frame timing %s\n", timing_.summary().c_str());
     return exitCode_;
 }
 
@@ -79,7 +80,12 @@ void DesktopRuntime::setUpEngine() {
     audio_ = std::make_unique<ToneAudio>(engine.log());
     if (audio_->isOpen()) engine.setAudioDevice(audio_.get());
     input_ = std::make_unique<DesktopInput>(engine.input());
-    if (options_.stickShown) input_->setStickShown([this] { return options_.stickShown(*engine_); });
+    // The same keys drive the car while one is under the player's control
+    // (the car itself listens only while its on-screen controls are shown).
+    input_->setStickShown([this] {
+        if (CarController::activeVehicle(*engine_)) return true;
+        return !options_.stickShown || options_.stickShown(*engine_);
+    });
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -109,15 +115,14 @@ void DesktopRuntime::frame() {
     const double seconds = fixedFrames() || framesRun_ == 0 ? kFixedFrame
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
     lastFrameBegan_ = began;
-    // The draw hook adds its own time to drawSeconds_; the rest of the
-    // step is the game's.
-    drawSeconds_ = 0;
-    const double stepBegan = FrameTiming::processSeconds();
+    // The draw hook notes its own time; the rest of the step is the game's.
+    drawCpu_ = drawWall_ = 0;
+    const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
-    const double swapBegan = FrameTiming::processSeconds();
+    const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     window_.swap();
-    const double swapEnded = FrameTiming::processSeconds();
-    timing_.add(swapBegan - stepBegan - drawSeconds_, drawSeconds_ + (swapEnded - swapBegan));
+    const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
+    timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1)});
 
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
@@ -145,7 +150,7 @@ void DesktopRuntime::pollEvents() {
 }
 
 void DesktopRuntime::draw() {
-    const double began = FrameTiming::processSeconds();
+    const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -172,7 +177,8 @@ void DesktopRuntime::draw() {
     screenshots_->writePending(width, height);
     if (lastFrame() && !options_.screenshotPath.empty())
         if (!screenshots_->writeNow(options_.screenshotPath, width, height)) exitCode_ = 1;
-    drawSeconds_ += FrameTiming::processSeconds() - began;
+    drawCpu_ = FrameTiming::processSeconds() - cpu0;
+    drawWall_ = FrameTiming::wallSeconds() - wall0;
 }
 
 void DesktopRuntime::capFrameRate(double frameBegan) const {

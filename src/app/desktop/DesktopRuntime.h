@@ -61,7 +61,7 @@ private:
     InspectorWindow inspector_;
     std::vector<DrawItem> world_;
     FrameTiming timing_;
-    double drawSeconds_ = 0;
+    double drawCpu_ = 0, drawWall_ = 0;  // of the frame being stepped
     double lastFrameBegan_ = 0;
     int framesRun_ = 0;
     bool running_ = true;

@@ -28,15 +28,16 @@ double FrameTiming::wallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void FrameTiming::add(double stepSeconds, double drawSeconds) {
-    step_.push_back(stepSeconds);
-    draw_.push_back(drawSeconds);
-}
-
 std::string FrameTiming::summary() const {
-    char text[160];
-    std::snprintf(text, sizeof text, "game step median %.3f ms, drawing median %.3f ms over %zu frames",
-                  median(step_) * 1000, median(draw_) * 1000, step_.size());
+    auto medianOf = [this](double Sample::*part) {
+        std::vector<double> values;
+        for (const Sample& s : samples_) values.push_back(s.*part * 1000);
+        return median(std::move(values));
+    };
+    char text[200];
+    std::snprintf(text, sizeof text, "over %zu frames: game step %.3f ms CPU (%.3f ms wall), drawing %.3f ms CPU (%.3f ms wall)",
+                  samples_.size(), medianOf(&Sample::stepCpu), medianOf(&Sample::stepWall), medianOf(&Sample::drawCpu),
+                  medianOf(&Sample::drawWall));
     return text;
 }
 

@@ -4,22 +4,26 @@
 
 namespace bc::desktop {
 
-// CPU time of each frame's parts, for the timing report: the game's step
-// (everything but the draw) and the drawing (building the picture, the
-// GL work and the swap). Process CPU time, so a software GL's worker
-// threads count towards the drawing.
+// Time of each frame's parts, for the timing report: the game's step
+// (everything but the draw) and the drawing (building the picture, the GL
+// work and the swap). CPU time is the process's, so a software GL's worker
+// threads count towards the drawing; wall time is kept beside it.
 class FrameTiming {
 public:
+    struct Sample {
+        double stepCpu = 0, drawCpu = 0, stepWall = 0, drawWall = 0;
+    };
     static double processSeconds();
     static double wallSeconds();
 
-    void add(double stepSeconds, double drawSeconds);
-    std::size_t frames() const { return step_.size(); }
-    // "game step median 1.20 ms, drawing median 6.10 ms over 600 frames"
+    void add(const Sample& sample) { samples_.push_back(sample); }
+    std::size_t frames() const { return samples_.size(); }
+    // Medians in milliseconds, e.g. "over 600 frames: game step 0.02 ms
+    // CPU (0.02 ms wall), drawing 34.0 ms CPU (6.1 ms wall)".
     std::string summary() const;
 
 private:
-    std::vector<double> step_, draw_;
+    std::vector<Sample> samples_;
 };
 
 }  // namespace bc::desktop

@@ -31,10 +31,14 @@ glm::vec4 toVec4(Color c) {
 
 }  // namespace
 
+// Composed through the parents as full matrices: a rotated wheel under a
+// stretched car body keeps the shape the scene editor shows.
 glm::mat4 worldMatrix(const Transform& transform) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.position());
-    m *= glm::mat4_cast(transform.rotation());
-    return glm::scale(m, transform.lossyScale());
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.localPosition());
+    m *= glm::mat4_cast(transform.localRotation());
+    m = glm::scale(m, transform.localScale());
+    const GameObject* parent = transform.gameObject().parent();
+    return parent ? worldMatrix(parent->transform()) * m : m;
 }
 
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {

@@ -13,7 +13,7 @@ constexpr std::size_t kMaxVoices = 24;
 // Music sits under everything else.
 float toneGain(Tone tone) {
     switch (tone) {
-        case Tone::Music: return 0.35f;
+        case Tone::Music: return 0.5f;
         case Tone::Engine: return 0.5f;
         default: return 0.8f;
     }

@@ -106,7 +106,7 @@ void UiDrawer::drawImage(const Image& image, const ScreenRect& r, float alpha) {
             break;
         }
     }
-    if (!image.sprite().empty() && !image.gameObject().getComponent<Text>())
+    if (!image.sprite().empty() && !image.gameObject().getComponentInChildren<Text>())
         drawSpriteName(image.sprite().name, r, colour({0, 0, 0, 0.45f}, alpha));
 }
 
