@@ -1,6 +1,6 @@
 #include "app/DriverGame.h"
 
-#include "content/Scenes.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
 #include "platform/SqliteStore.h"
 
@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<Engine> makeEngine(std::unique_ptr<SettingsStore> store) {
     auto engine = std::make_unique<Engine>();
     if (store) engine->setSettings(std::move(store));
-    registerAllScenes(*engine);
+    setUpGame(*engine);
     return engine;
 }
 

@@ -1,0 +1,13 @@
+#include "app/GameSetup.h"
+
+#include "app/SimulatedServices.h"
+#include "content/Scenes.h"
+
+namespace bc {
+
+void setUpGame(Engine& engine) {
+    registerAllScenes(engine);
+    installSimulatedServices(engine);
+}
+
+}  // namespace bc
