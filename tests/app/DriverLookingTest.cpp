@@ -170,11 +170,6 @@ TEST_F(SandboxDriver, BadLinesAnswerOneErrorAndChangeNothing) {
         {"color SandboxPanel.items[0]", "has no Image, Text, SpriteRenderer or MeshRenderer"},
         {"interactable #Label", "#Label has no Button or Toggle"},
         {"log now", "too many arguments"},
-        {"goal", "goal: not available yet"},
-        {"reach", "not available yet"},
-        {"ads earn", "not available yet"},
-        {"consent obtained", "not available yet"},
-        {"net off", "not available yet"},
     };
     value("log");
     Snapshot before = snapshot(engine());
@@ -198,6 +193,20 @@ TEST_F(SandboxDriver, RecordsReturnOnlyWhatIsNewSinceTheLastCall) {
     EXPECT_EQ(value("log"), json::array());
     ASSERT_EQ(send("press #PressButton"), "= null");
     EXPECT_EQ(value("events"), json::array({"sandbox_press"}));  // the second press only
+}
+
+// The commands other parts of the game bring answer a stand-in until those
+// parts register them (the driver game registers some of them at once).
+TEST(EngineCommandHandler, AnswersNotAvailableYetForCommandsNotRegisteredYet) {
+    Engine engine;
+    EngineCommandHandler handler(engine);
+    for (const char* line : {"goal", "reach", "reach @Player #Goal", "ads earn", "consent obtained", "net off"}) {
+        DriverSession session(handler);
+        Response r = session.execute(InputLine{line, 1, false}).response;
+        EXPECT_TRUE(r.isFailure()) << line;
+        EXPECT_NE(r.message().find(": not available yet"), std::string::npos) << line << ": " << r.message();
+    }
+    EXPECT_EQ(engine.time().frameCount, 0u);
 }
 
 }  // namespace
