@@ -1,10 +1,62 @@
+// brindlecove: the game in a window, or headless through the driver.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/AppOptions.h"
 #include "app/DriveCommand.h"
+#include "app/GameSetup.h"
+#include "platform/Engine.h"
+
+#ifdef BC_DESKTOP
+#include "app/desktop/DesktopApp.h"
+#endif
+
+namespace {
+
+// Without a display the story cannot be shown; the driver is the way to
+// play headless, so say how to use it.
+int runHeadlessInstead(const char* why) {
+    std::fprintf(stderr, "brindlecove: %s; running headless instead.\n", why);
+    std::fputs(bc::appUsage(), stdout);
+    return 0;
+}
+
+int runWindow(const bc::AppOptions& options) {
+#ifdef BC_DESKTOP
+    if (!bc::desktopAvailable()) return runHeadlessInstead("no display can be opened");
+    bc::DesktopOptions desktop;
+    desktop.scene = options.scene.empty() ? "Boot" : options.scene;
+    desktop.storePath = options.storePath;
+    desktop.frames = options.frames;
+    desktop.screenshotPath = options.screenshotPath;
+    desktop.reportTiming = options.timing;
+    desktop.setup = [](bc::Engine& engine) { bc::setUpGame(engine); };
+    int code = bc::runDesktop(desktop);
+    if (code == bc::kDesktopNoDisplay) return runHeadlessInstead("no window could be opened");
+    return code;
+#else
+    (void)options;
+    return runHeadlessInstead("this build has no window front-end");
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "drive") == 0) return bc::runDriveCommand(argc, argv);
-    std::puts("brindlecove");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = bc::parseAppOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "brindlecove: %s\n%s", error.c_str(), bc::appUsage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(bc::appUsage(), stdout);
+        return 0;
+    }
+    return runWindow(*options);
 }

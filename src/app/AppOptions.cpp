@@ -1,0 +1,62 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace bc {
+
+namespace {
+bool needsValue(const std::string& flag) {
+    return flag == "--scene" || flag == "--store" || flag == "--frames" || flag == "--screenshot";
+}
+}  // namespace
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag == "--timing") {
+            options.timing = true;
+            continue;
+        }
+        if (!needsValue(flag)) {
+            error = "unknown option '" + flag + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (flag == "--scene") options.scene = value;
+        if (flag == "--store") options.storePath = value;
+        if (flag == "--screenshot") options.screenshotPath = value;
+        if (flag == "--frames") {
+            int n = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n <= 0) {
+                error = "--frames needs a whole number above 0, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.frames = n;
+        }
+    }
+    if (!options.screenshotPath.empty() && options.frames <= 0) {
+        error = "--screenshot needs --frames N";
+        return std::nullopt;
+    }
+    return options;
+}
+
+const char* appUsage() {
+    return "usage:\n"
+           "  brindlecove [--scene NAME] [--store FILE] [--frames N --screenshot FILE] [--timing]\n"
+           "      plays in a window (the boot scene unless --scene is given)\n"
+           "  brindlecove drive [--store FILE]        driver commands on standard input\n"
+           "  brindlecove drive --check FILE          runs a scenario file\n";
+}
+
+}  // namespace bc
