@@ -18,7 +18,10 @@ int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * kF
 // The message of the error line the engine wrote for a refused scene.
 std::string lastLogLine(Engine& engine) {
     const auto& lines = engine.log().all();
-    return lines.empty() ? std::string("no reason given") : lines.back();
+    if (lines.empty()) return "no reason given";
+    const std::string& line = lines.back();
+    constexpr std::string_view level = "error: ";
+    return line.rfind(level, 0) == 0 ? line.substr(level.size()) : line;
 }
 
 Response load(const DriverCommand& c) {

@@ -183,8 +183,7 @@ TEST_F(SandboxDriver, ARefusedSceneIsAnErrorNamingWhatIsMissing) {
         throw SceneBuildError("missing SandboxPanel.label");
     });
     std::string printed = send("load Broken");
-    EXPECT_EQ(printed.rfind("! scene Broken refused to load: ", 0), 0u) << printed;
-    EXPECT_NE(printed.find("missing SandboxPanel.label"), std::string::npos) << printed;
+    EXPECT_EQ(printed, "! scene Broken refused to load: Scene 'Broken' couldn't be built: missing SandboxPanel.label");
 }
 
 TEST_F(SandboxDriver, ACommandRegisteredLaterReplacesItsStandIn) {
