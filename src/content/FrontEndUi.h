@@ -1,0 +1,86 @@
+#pragma once
+// Small builders for the front-end screens' UI, laid out on the 1280x720
+// landscape reference screen (pixels, y down). Each makes one scene object
+// with its UiRect and the component it is named after.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace bc {
+
+class Button;
+class Component;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+class UiRect;
+
+namespace ui {
+
+// Where an element sits: the anchor point of the parent (also the pivot),
+// the offset from it, and the size.
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset{0, 0};
+    Vec2 size{100, 100};
+};
+inline Place centre(Vec2 offset, Vec2 size) { return {{0.5f, 0.5f}, offset, size}; }
+inline Place topLeft(Vec2 offset, Vec2 size) { return {{0, 0}, offset, size}; }
+inline Place topRight(Vec2 offset, Vec2 size) { return {{1, 0}, offset, size}; }
+inline Place top(Vec2 offset, Vec2 size) { return {{0.5f, 0}, offset, size}; }
+inline Place bottom(Vec2 offset, Vec2 size) { return {{0.5f, 1}, offset, size}; }
+inline Place bottomLeft(Vec2 offset, Vec2 size) { return {{0, 1}, offset, size}; }
+inline Place bottomRight(Vec2 offset, Vec2 size) { return {{1, 1}, offset, size}; }
+inline Place left(Vec2 offset, Vec2 size) { return {{0, 0.5f}, offset, size}; }
+inline Place right(Vec2 offset, Vec2 size) { return {{1, 0.5f}, offset, size}; }
+
+// Colours of the front end.
+inline constexpr Color kPanelShade{0.05f, 0.07f, 0.12f, 0.82f};
+inline constexpr Color kCard{0.98f, 0.96f, 0.9f, 0.97f};
+inline constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kGreen{0.22f, 0.7f, 0.35f, 1};
+inline constexpr Color kBlue{0.2f, 0.55f, 0.92f, 1};
+inline constexpr Color kOrange{0.96f, 0.6f, 0.15f, 1};
+inline constexpr Color kRed{0.85f, 0.25f, 0.25f, 1};
+inline constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
+inline constexpr Color kGrey{0.55f, 0.57f, 0.6f, 1};
+
+// A screen-space root canvas covering the screen.
+GameObject& canvas(Engine& e, const std::string& name, int sortOrder = 0);
+// An object laid out at `place` (no picture).
+GameObject& node(Engine& e, const std::string& name, GameObject& parent, const Place& place);
+// An object covering its parent, with a picture when `colour` is given.
+GameObject& cover(Engine& e, const std::string& name, GameObject& parent, std::optional<Color> colour = {},
+                  const std::string& sprite = {});
+// A picture.
+Image& image(Engine& e, const std::string& name, GameObject& parent, const Place& place, Color colour,
+             const std::string& sprite = {});
+// A text label.
+Text& label(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
+            int fontSize, Color colour = kInk);
+// A button with a picture and a caption (the caption is the child "Label").
+Button& button(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& caption,
+               Color colour, const std::string& sprite = "button");
+// A centred card on a dark shade that covers the screen: the usual modal
+// panel of a phone game. Returns the shade (the object to show and hide);
+// the card is its child "Card".
+GameObject& modal(Engine& e, const std::string& name, GameObject& parent, Vec2 cardSize, const std::string& title);
+GameObject& cardOf(GameObject& modal);
+
+// A reference the scene must have: throws SceneBuildError naming it when null.
+template <class T>
+T& require(T* p, std::string_view what);
+void failMissing(std::string_view what);
+
+template <class T>
+T& require(T* p, std::string_view what) {
+    if (!p) failMissing(what);
+    return *p;
+}
+
+}  // namespace ui
+}  // namespace bc
