@@ -1,5 +1,6 @@
 #include "app/DriverGame.h"
 
+#include "app/AdsDriverCommands.h"
 #include "app/GameSetup.h"
 #include "platform/Engine.h"
 #include "platform/SqliteStore.h"
@@ -18,7 +19,10 @@ std::unique_ptr<Engine> makeEngine(std::unique_ptr<SettingsStore> store) {
 }  // namespace
 
 DriverGame::DriverGame(std::unique_ptr<SettingsStore> store)
-    : engine_(makeEngine(std::move(store))), commands_(*engine_) {}
+    : engine_(makeEngine(std::move(store))), commands_(*engine_) {
+    // The commands of the parts of the game that bring their own.
+    registerAdsCommands(commands_);
+}
 
 DriverGame::~DriverGame() = default;
 
