@@ -379,3 +379,20 @@ TEST_F(FrameFixture, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "p.update"), lines.end());
     (void)p;
 }
+
+TEST(EngineLifetime, AnEngineGoesDownCleanlyAfterASceneWithAWaitingSequenceWasReplaced) {
+    auto engine = std::make_unique<Engine>();
+    std::vector<std::string> log;
+    engine->scenes().registerScene("S", [&log](Engine& e) {
+        auto& p = e.createObject("p").addComponent<Probe>(log);
+        (void)p;
+    });
+    ASSERT_TRUE(engine->loadSceneNow("S"));
+    engine->step();
+    auto* p = engine->findObjectOfType<Probe>();
+    ASSERT_NE(p, nullptr);
+    p->startSequence(p->waitThenNote(10, "never"));
+    ASSERT_TRUE(engine->loadSceneNow("S"));
+    engine.reset();  // the stopped sequence of the old scene must not be touched again
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.never"), 0);
+}
