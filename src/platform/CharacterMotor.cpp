@@ -44,9 +44,19 @@ void CharacterMotor::move(const Vec3& move, bool crouch, bool /*jump*/, bool run
     writeAnimator();
 }
 
+Animator* CharacterMotor::ownAnimator() {
+    // Looked up again only when the object's components change.
+    std::size_t count = gameObject().components().size();
+    if (lookedUpAt_ != count || (found_ && found_->isDestroyed())) {
+        found_ = gameObject().getComponent<Animator>();
+        lookedUpAt_ = count;
+    }
+    return found_;
+}
+
 void CharacterMotor::writeAnimator() {
     if (animator && animator->isDestroyed()) animator = nullptr;
-    Animator* target = animator ? animator : gameObject().getComponent<Animator>();
+    Animator* target = animator ? animator : ownAnimator();
     if (!target) return;
     target->setFloat("Forward", forward_);
     target->setFloat("Turn", turn_);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -49,11 +51,14 @@ private:
     void onDisable() override;
     void step(float dt);
     void writeAnimator();
+    Animator* ownAnimator();
 
     Vec3 input_{0, 0, 0};
     float speedFactor_ = 1.0f;
     float forward_ = 0, turn_ = 0;
     Vec3 velocity_{0, 0, 0};
+    Animator* found_ = nullptr;
+    std::size_t lookedUpAt_ = ~std::size_t(0);
 };
 
 }  // namespace bc

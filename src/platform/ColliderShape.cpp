@@ -45,34 +45,46 @@ float pointBoxDistance2(const Vec3& p, const Vec3& half) {
     return glm::dot(outside, outside);
 }
 
-// Squared distance from a segment to a box centred at the origin. The
-// distance along the segment is convex, so a golden-section search finds
-// its minimum.
+// Squared distance from the segment a..b to a box centred at the origin.
+// Along the segment the distance is a sum of squares of linear terms that
+// switch on and off where the point crosses a face plane; between those
+// crossings it is one quadratic, minimised exactly.
 float segmentBoxDistance2(const Vec3& a, const Vec3& b, const Vec3& half) {
-    float da = pointBoxDistance2(a, half);
-    if (da == 0 || glm::dot(b - a, b - a) <= kEpsilon) return da;
-    float db = pointBoxDistance2(b, half);
-    if (db == 0) return 0;
-    constexpr float kPhi = 0.618034f;
-    float lo = 0, hi = 1;
-    float x1 = hi - kPhi * (hi - lo), x2 = lo + kPhi * (hi - lo);
-    float f1 = pointBoxDistance2(a + (b - a) * x1, half), f2 = pointBoxDistance2(a + (b - a) * x2, half);
-    for (int i = 0; i < 28 && f1 > 0 && f2 > 0; ++i) {
-        if (f1 < f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - kPhi * (hi - lo);
-            f1 = pointBoxDistance2(a + (b - a) * x1, half);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + kPhi * (hi - lo);
-            f2 = pointBoxDistance2(a + (b - a) * x2, half);
+    float best = std::min(pointBoxDistance2(a, half), pointBoxDistance2(b, half));
+    Vec3 d = b - a;
+    if (best == 0 || glm::dot(d, d) <= kEpsilon) return best;
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) <= kEpsilon) continue;
+        for (float face : {-half[i], half[i]}) {
+            float t = (face - a[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
         }
     }
-    return std::min({da, db, f1, f2});
+    cuts[n++] = 1;
+    for (int i = 1; i < n; ++i)  // at most eight: insertion sort
+        for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+    for (int k = 0; k + 1 < n; ++k) {
+        float lo = cuts[k], hi = cuts[k + 1];
+        if (hi - lo <= 0) continue;
+        Vec3 mid = a + d * ((lo + hi) * 0.5f);
+        // The terms outside the box on this piece: (a_i + d_i t - face_i)².
+        float num = 0, den = 0;
+        bool outside = false;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(mid[i]) <= half[i]) continue;
+            float face = mid[i] > 0 ? half[i] : -half[i];
+            outside = true;
+            num += (a[i] - face) * d[i];
+            den += d[i] * d[i];
+        }
+        if (!outside) return 0;  // the piece runs inside the box
+        float t = den > 0 ? std::clamp(-num / den, lo, hi) : (lo + hi) * 0.5f;
+        best = std::min(best, pointBoxDistance2(a + d * t, half));
+    }
+    return best;
 }
 
 bool roundOverlapsBox(const ColliderShape& round, const ColliderShape& box) {

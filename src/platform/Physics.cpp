@@ -185,12 +185,15 @@ void Physics::gatherColliders(GameObject& object, bool isRoot, std::vector<int>&
     for (GameObject* child : object.children()) gatherColliders(*child, false, out);
 }
 
-bool Physics::blockedAt(const std::vector<int>& own, const GameObject& self, const Vec3& offset) {
-    for (int slot : own) {
+// The solid colliders that the mover's own ones could meet on the way from
+// `from` to `from + piece`, once per piece, for the tests of blockedAt.
+void Physics::gatherBlockers(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece) {
+    blockers_.clear();
+    for (int i = 0; i < static_cast<int>(own.size()); ++i) {
+        int slot = own[i];
         if (entries_[slot].transform->version() != entries_[slot].seenVersion) refreshEntry(slot);
-        ColliderShape inside = entries_[slot].shape.inflated(-kPlacedInsideDepth);
-        ColliderShape there = entries_[slot].shape.inflated(-kBlockTolerance).translated(offset);
-        Bounds area = there.bounds();
+        Bounds area = entries_[slot].bounds.translated(from);
+        area.encapsulate(area.translated(piece));
         scratch_.clear();
         grid_.query(area, scratch_);
         ++stamp_;
@@ -201,9 +204,17 @@ bool Physics::blockedAt(const std::vector<int>& own, const GameObject& self, con
             if (other.transform->version() != other.seenVersion) refreshEntry(c);
             refreshAssembly(other);
             if (other.assembly == &self || !area.intersects(other.bounds)) continue;
-            // What it already overlaps (a placement into a wall) does not hold it.
-            if (shapesOverlap(there, other.shape) && !shapesOverlap(inside, other.shape)) return true;
+            // What it already is deep inside (a placement into a wall) does not hold it.
+            if (shapesOverlap(entries_[slot].shape.inflated(-kPlacedInsideDepth), other.shape)) continue;
+            blockers_.push_back({i, c});
         }
+    }
+}
+
+bool Physics::blockedAt(const std::vector<int>& own, const Vec3& offset) {
+    for (const Blocker& b : blockers_) {
+        ColliderShape there = entries_[own[b.own]].shape.inflated(-kBlockTolerance).translated(offset);
+        if (shapesOverlap(there, entries_[b.other].shape)) return true;
     }
     return false;
 }
@@ -237,11 +248,12 @@ Vec3 Physics::moveBlocked(GameObject& object, const Vec3& delta) {
 // How much of `piece` the mover can go from `from` (relative to where it
 // stands): all of it, or up to what blocks it and then along it.
 Vec3 Physics::movePiece(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece) {
-    if (!blockedAt(own, self, from + piece)) return piece;
+    gatherBlockers(own, self, from, piece);
+    if (blockers_.empty() || !blockedAt(own, from + piece)) return piece;
     float lo = 0, hi = 1;
     for (int i = 0; i < kBlockSearchSteps; ++i) {
         float mid = (lo + hi) * 0.5f;
-        (blockedAt(own, self, from + piece * mid) ? hi : lo) = mid;
+        (blockedAt(own, from + piece * mid) ? hi : lo) = mid;
     }
     Vec3 done = piece * lo;
     Vec3 rest = piece - done;
@@ -249,7 +261,7 @@ Vec3 Physics::movePiece(const std::vector<int>& own, const GameObject& self, con
         if (rest[axis] == 0) continue;
         Vec3 part(0);
         part[axis] = rest[axis];
-        if (!blockedAt(own, self, from + done + part)) done += part;
+        if (!blockedAt(own, from + done + part)) done += part;
     }
     return done;
 }

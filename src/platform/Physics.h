@@ -118,6 +118,10 @@ private:
         std::uint64_t order;  // by the colliders' serials, first seen first
         int s, t;
     };
+    struct Blocker {
+        int own;    // index into the mover's colliders
+        int other;  // slot of what may block it
+    };
     struct MoverColliders {
         std::uint64_t epoch = 0;
         std::vector<int> slots;
@@ -144,7 +148,8 @@ private:
     Vec3 movePiece(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece);
     const std::vector<int>& collidersOf(GameObject& object);
     void gatherColliders(GameObject& object, bool isRoot, std::vector<int>& out);
-    bool blockedAt(const std::vector<int>& own, const GameObject& self, const Vec3& offset);
+    void gatherBlockers(const std::vector<int>& own, const GameObject& self, const Vec3& from, const Vec3& piece);
+    bool blockedAt(const std::vector<int>& own, const Vec3& offset);
 
     // Detection.
     void markDirty(int slot);
@@ -178,6 +183,7 @@ private:
     std::vector<Event> stepEvents_;
     std::vector<int> scratch_;
     std::vector<PairKey> pairs_;
+    std::vector<Blocker> blockers_;
     StepStats stats_;
 };
 

@@ -8,6 +8,12 @@ namespace bc {
 namespace {
 // More cells than this and the entry goes to the oversized list.
 constexpr int kMaxCellsPerEntry = 64;
+
+// std::floor for the cell numbers, without the library call.
+int floorToInt(float x) {
+    int i = static_cast<int>(x);
+    return x < static_cast<float>(i) ? i - 1 : i;
+}
 }  // namespace
 
 UniformGrid::Span UniformGrid::spanOf(const Bounds& b) const {
@@ -18,10 +24,10 @@ UniformGrid::Span UniformGrid::spanOf(const Bounds& b) const {
             s.oversized = true;
             return s;
         }
-    s.x0 = static_cast<int>(std::floor(b.min.x / cellSize_));
-    s.z0 = static_cast<int>(std::floor(b.min.z / cellSize_));
-    s.x1 = static_cast<int>(std::floor(b.max.x / cellSize_));
-    s.z1 = static_cast<int>(std::floor(b.max.z / cellSize_));
+    s.x0 = floorToInt(b.min.x / cellSize_);
+    s.z0 = floorToInt(b.min.z / cellSize_);
+    s.x1 = floorToInt(b.max.x / cellSize_);
+    s.z1 = floorToInt(b.max.z / cellSize_);
     long long cells = (long long)(s.x1 - s.x0 + 1) * (s.z1 - s.z0 + 1);
     s.oversized = !(cells > 0 && cells <= kMaxCellsPerEntry);
     return s;

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"sphere_off_box_corner", sphere(Vec3(1.4f, 1.4f, 1.4f), 0.5f), box(Vec3(0), Vec3(1)), false},
         OverlapCase{"sphere_near_turned_box_corner", sphere(Vec3(1.3f, 0, 0), 0.1f), box(Vec3(0), Vec3(1), 45), true},
         OverlapCase{"sphere_beyond_turned_box_corner", sphere(Vec3(1.6f, 0, 0), 0.1f), box(Vec3(0), Vec3(1), 45), false},
+        // Upright beside a face: the capsule's axis runs parallel to the box's.
+        OverlapCase{"upright_capsule_beside_box", capsule(Vec3(1.3f, -1, 0), Vec3(1.3f, 1, 0), 0.25f), box(Vec3(0), Vec3(1)), false},
+        OverlapCase{"upright_capsule_touching_box", capsule(Vec3(1.3f, -1, 0), Vec3(1.3f, 1, 0), 0.35f), box(Vec3(0), Vec3(1)), true},
         OverlapCase{"capsule_through_box", capsule(Vec3(-5, 0, 0), Vec3(5, 0, 0), 0.1f), box(Vec3(0), Vec3(0.5f)), true},
         // The segment passes the corner (0.5, 0.5) at 0.141.
         OverlapCase{"capsule_passing_box_corner", capsule(Vec3(-5, 0, 6.2f), Vec3(5, 0, -3.8f), 0.1f), box(Vec3(0), Vec3(0.5f)), false},
