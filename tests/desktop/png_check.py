@@ -65,16 +65,20 @@ def unfilter(raw, width, height, bpp):
     return rows
 
 
-def colours(rows, channels, x0, x1, y0, y1):
-    """Distinct colours in the box, on a 4-bit-per-channel grid so that the
-    anti-aliasing of a single edge does not count as many colours."""
-    seen = set()
-    for y in range(y0, y1, 2):
-        row = rows[y]
-        for x in range(x0, x1, 2):
-            i = x * channels
-            seen.add((row[i] >> 4, row[i + 1] >> 4, row[i + 2] >> 4))
-    return len(seen)
+def colours(rows, channels, boxes):
+    """Distinct colours over the boxes (x0, x1, y0, y1), on a 4-bit-per-channel
+    grid, counting only colours that cover at least 0.2% of the area: the
+    anti-aliased fringe of a lone label is not a picture."""
+    counts, samples = {}, 0
+    for x0, x1, y0, y1 in boxes:
+        for y in range(y0, y1, 2):
+            row = rows[y]
+            for x in range(x0, x1, 2):
+                i = x * channels
+                key = (row[i] >> 4, row[i + 1] >> 4, row[i + 2] >> 4)
+                counts[key] = counts.get(key, 0) + 1
+                samples += 1
+    return sum(1 for n in counts.values() if n * 500 >= samples)
 
 
 def main():
@@ -87,8 +91,8 @@ def main():
     if (width, height) != (want_w, want_h):
         print(f"FAIL: {path} is {width}x{height}, expected {want_w}x{want_h}")
         return 1
-    world = colours(rows, channels, width // 5, width * 4 // 5, height * 3 // 10, height * 7 // 10)
-    hud = colours(rows, channels, 0, width, 0, height // 5) + colours(rows, channels, 0, width, height * 4 // 5, height)
+    world = colours(rows, channels, [(width // 5, width * 4 // 5, height * 3 // 10, height * 7 // 10)])
+    hud = colours(rows, channels, [(0, width, 0, height // 5), (0, width, height * 4 // 5, height)])
     print(f"{path}: {width}x{height}, {world} colours in the world area, {hud} in the HUD bands")
     if world < need or hud < need:
         print(f"FAIL: fewer than {need} distinct colours (blank or unfinished picture)")
