@@ -105,6 +105,10 @@ GameObject& buildWorld(Engine& e) {
         GameObject& house = shape(e, "House" + std::to_string(i), MeshRenderer::Shape::Box, {-10, 2, z}, {7, 4, 7}, walls);
         shape(e, "Roof", MeshRenderer::Shape::Box, {0, 0.6f, 0}, {1.1f, 0.2f, 1.1f}, roof, &house);
         house.addComponent<MinimapMarker>().setColor({0.9f, 0.5f, 0.2f, 1});
+        // A caption placed in the world, over the house.
+        GameObject& caption = e.createObject("Caption", &house);
+        caption.addComponent<Canvas>().setRenderMode(Canvas::RenderMode::WorldSpace);
+        caption.addComponent<Text>().setText("House " + std::to_string(i + 1));
     }
     GameObject& car = shape(e, "Car", MeshRenderer::Shape::Box, {2, 0.8f, 6}, {1.8f, 0.9f, 4}, material("CarRed", {0.85f, 0.1f, 0.1f, 1}));
     const MaterialRef tyre = material("Tyre", {0.08f, 0.08f, 0.08f, 1});

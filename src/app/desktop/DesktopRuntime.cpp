@@ -167,7 +167,7 @@ void DesktopRuntime::draw() {
     ui.framebufferScale = io.DisplayFramebufferScale.x;
     ui.pointer = input_->pointer();
     ui.pressing = input_->touching();
-    ui_->draw(*engine_, world_, *ImGui::GetBackgroundDrawList(), ui);
+    ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     inspector_.draw(*engine_);
 
     ImGui::Render();

@@ -3,14 +3,18 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "app/desktop/SceneCollector.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
 #include "platform/Text.h"
@@ -49,11 +53,13 @@ float UiDrawer::textScale() const {
     return std::min(frame_.width / ScreenRect::kReferenceWidth, frame_.height / ScreenRect::kReferenceHeight);
 }
 
-void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, ImDrawList& list, const UiFrame& frame) {
+void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
+                    const UiFrame& frame) {
     list_ = &list;
     world_ = &world;
     frame_ = frame;
     drawnMaps_.clear();
+    drawWorldLabels(engine, view);
     for (const UiElement& element : uiDrawOrder(engine)) drawElement(element);
     for (const Minimap* map : engine.findObjectsOfType<Minimap>())
         if (map->enabled() && !drawnMaps_.count(map)) drawMinimap(*map, kDefaultMinimapRect, 1.0f);
@@ -216,6 +222,73 @@ void UiDrawer::drawMinimap(const Minimap& map, const ScreenRect& r, float alpha)
            right = toScreen(centre - heading * 6.0f - side * 6.0f);
     list_->AddTriangleFilled(tip, left, right, colour({1, 1, 1, 1}, alpha));
     list_->AddTriangle(tip, left, right, colour({0, 0, 0, 1}, alpha), 1.5f * s);
+}
+
+}  // namespace bc::desktop
+
+namespace bc::desktop {
+namespace {
+
+// The highest point of the shapes drawn at or under an object, so a caption
+// floats above the house it names rather than inside it.
+std::optional<float> topOfShapes(const GameObject& object) {
+    std::optional<float> top;
+    if (const MeshRenderer* mesh = object.getComponent<MeshRenderer>(); mesh && mesh->visible()) {
+        const float half = mesh->shape() == MeshRenderer::Shape::Capsule || mesh->shape() == MeshRenderer::Shape::Cylinder ? 1.0f
+                           : mesh->shape() == MeshRenderer::Shape::Plane                                                 ? 0.0f
+                                                                                                                         : 0.5f;
+        const glm::mat4 m = worldMatrix(object.transform());
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-half, half})
+                for (float z : {-0.5f, 0.5f}) {
+                    float h = (m * glm::vec4(x, y, z, 1)).y;
+                    top = top ? std::max(*top, h) : h;
+                }
+    }
+    for (const GameObject* child : object.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (std::optional<float> t = topOfShapes(*child)) top = top ? std::max(*top, *t) : *t;
+    }
+    return top;
+}
+
+void collectTexts(const GameObject& object, std::vector<const Text*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const Text* t = object.getComponent<Text>(); t && t->enabled()) out.push_back(t);
+    for (const GameObject* child : object.children()) collectTexts(*child, out);
+}
+
+}  // namespace
+
+void UiDrawer::drawWorldLabels(const Engine& engine, const View& view) {
+    std::vector<const Text*> texts;
+    for (const Canvas* canvas : engine.findObjectsOfType<Canvas>())
+        if (canvas->enabled() && canvas->renderMode() == Canvas::RenderMode::WorldSpace)
+            collectTexts(canvas->gameObject(), texts);
+    for (const Text* text : texts)
+        if (!text->text().empty() && Canvas::isShown(text->gameObject())) drawWorldLabel(*text, view);
+}
+
+void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
+    Vec3 at = text.transform().position();
+    if (std::optional<float> top = topOfShapes(text.gameObject())) at.y = *top + 0.4f;
+    const glm::vec4 clip = view.projection * view.view * glm::vec4(at, 1);
+    if (clip.w < 0.3f) return;  // behind the eye
+    const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+    if (std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) return;
+    const ImVec2 centre{(ndc.x + 1) / 2 * frame_.width, (1 - ndc.y) / 2 * frame_.height};
+    // Nearer captions read larger, within limits so far ones stay legible.
+    const float size = std::clamp(12.0f / clip.w, 0.45f, 1.0f) * static_cast<float>(text.fontSize()) * textScale();
+    ImFont* font = font_ ? font_ : ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.text().c_str());
+    const ImVec2 a{centre.x - extent.x / 2 - size * 0.3f, centre.y - extent.y / 2 - size * 0.15f};
+    const ImVec2 b{centre.x + extent.x / 2 + size * 0.3f, centre.y + extent.y / 2 + size * 0.15f};
+    list_->AddRectFilled(a, b, colour({0, 0, 0, 0.45f}, 1), size * 0.3f);
+    Color c = text.color();
+    // The scene writes captions for a white backdrop; over the world they
+    // need to stand out, so dark ink turns light.
+    if (c.r + c.g + c.b < 1.2f) c = {1, 1, 1, c.a};
+    list_->AddText(font, size, {centre.x - extent.x / 2, centre.y - extent.y / 2}, colour(c, 1), text.text().c_str());
 }
 
 }  // namespace bc::desktop

@@ -30,9 +30,10 @@ struct UiFrame {
     bool pressing = false;             // left button held in the game view
 };
 
-// Draws the UI model over the world with Dear ImGui's draw lists, in the
-// engine's UI draw order: images (colour, alpha, fill), labels, the state of
-// buttons and toggles under the pointer, and the minimap. The 1280x720
+// Draws the UI model over the world with Dear ImGui's draw lists: first the
+// labels of world-space canvases over the objects that carry them, then the
+// screen-space UI in the engine's draw order: images (colour, alpha, fill),
+// labels, the state of buttons and toggles under the pointer, the minimap. The 1280x720
 // reference screen is stretched to the window; text scales with the
 // smaller of the two factors so it keeps its shape.
 class UiDrawer {
@@ -41,9 +42,14 @@ public:
 
     // The font the game's labels are drawn with (null: ImGui's own).
     void setFont(ImFont* font) { font_ = font; }
-    void draw(const Engine& engine, std::vector<DrawItem>& world, ImDrawList& list, const UiFrame& frame);
+    // `view` is the camera the world was drawn from: labels on world-space
+    // canvases are placed over their objects through it.
+    void draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
+              const UiFrame& frame);
 
 private:
+    void drawWorldLabels(const Engine& engine, const View& view);
+    void drawWorldLabel(const Text& text, const View& view);
     void drawElement(const UiElement& element);
     void drawImage(const Image& image, const ScreenRect& rect, float alpha);
     void drawText(const Text& text, const ScreenRect& rect, float alpha);
