@@ -388,10 +388,21 @@ void Physics::deliver() {
     for (const Event& ev : events) {
         // A side that left the world during delivery (a reaction hid it)
         // hears nothing more; its partner gets the exit at the next step.
-        if (ev.toA && inWorld(*ev.a)) deliverTo(ev.a->gameObject(), ev.kind, *ev.b);
-        if (ev.toB && inWorld(*ev.b)) deliverTo(ev.b->gameObject(), ev.kind, *ev.a);
+        if (ev.toA && inWorld(*ev.a)) deliverToSide(*ev.a, ev.kind, *ev.b);
+        if (ev.toB && inWorld(*ev.b)) deliverToSide(*ev.b, ev.kind, *ev.a);
     }
     stats_.events = static_cast<int>(events.size());
+}
+
+// The collider's own object hears the event, and so does the body or motor
+// it moves with when that is a parent (a car's script beside its body
+// hears what the colliders of the car's parts meet).
+void Physics::deliverToSide(Collider& own, EventKind kind, Collider& other) {
+    deliverTo(own.gameObject(), kind, other);
+    if (!inWorld(own)) return;
+    Entry& e = entries_[own.slot_];
+    refreshAssembly(e);
+    if (e.dynamic && e.assembly != &own.gameObject()) deliverTo(const_cast<GameObject&>(*e.assembly), kind, other);
 }
 
 void Physics::deliverTo(GameObject& object, EventKind kind, Collider& other) {

@@ -34,9 +34,10 @@ class Transform;
 //      that left the world since the last step (deactivated, disabled,
 //      destroyed), in the order they left, then the step's enters and exits
 //      ordered by the pair's colliders (first seen first). Each event goes
-//      to every Behaviour of the first object, then of the second, skipping
-//      those pending destruction; disabled Behaviours get them too, so a
-//      script can enable itself in response.
+//      to every Behaviour of the first collider's object (and of the body or
+//      motor object it moves with, when that is a parent), then of the
+//      second's, skipping those pending destruction; disabled Behaviours
+//      get them too, so a script can enable itself in response.
 //
 // An overlap is reported once per entry: onTriggerEnter when it begins,
 // onTriggerExit when it ends, to both sides while both are in the world;
@@ -162,6 +163,7 @@ private:
     void unlink(int s, int t);
     bool inWorld(const Collider& c) const;
     void deliver();
+    void deliverToSide(Collider& own, EventKind kind, Collider& other);
     void deliverTo(GameObject& object, EventKind kind, Collider& other);
     void freeSlot(int slot);
 

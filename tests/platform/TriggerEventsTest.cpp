@@ -12,6 +12,7 @@
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 
 using namespace bc;
@@ -294,6 +295,19 @@ TEST_F(TriggerFixture, colliders_of_one_object_or_one_moving_character_never_pai
     foot.addComponent<PhysicsProbe>(log);
     stepPhysics();
     EXPECT_TRUE(takeLog(log).empty());
+}
+
+TEST_F(TriggerFixture, the_body_a_child_collider_moves_with_hears_its_events_too) {
+    volume("goal", Vec3(0));
+    GameObject& car = engine.createObject("car");
+    car.transform().setPosition(Vec3(10, 0, 0));
+    car.addComponent<Rigidbody>();
+    car.addComponent<PhysicsProbe>(log);
+    ball("bumper", Vec3(0)).setParent(&car, false);
+    stepPhysics();
+    car.transform().setPosition(Vec3(0.5f, 0, 0));
+    stepPhysics();
+    EXPECT_EQ(takeLog(log), (Log{"goal.enter(bumper)", "bumper.enter(goal)", "car.enter(goal)"}));
 }
 
 TEST_F(TriggerFixture, solid_touch_by_a_moving_character_is_one_collision_on_both_sides) {
