@@ -80,6 +80,10 @@ void UiDrawer::drawElement(const UiElement& e) {
                                  colour({0.95f, 0.95f, 0.95f, 0.9f}, e.alpha), 8 * textScale());
         }
         if (button->isPressable() && contains(e.rect, frame_.pointer)) drawPressHighlight(e.rect, e.alpha);
+        // A locked button is greyed, as the phone shows it.
+        if (!button->interactable() || !e.interactable)
+            list_->AddRectFilled(toScreen({e.rect.x, e.rect.y}), toScreen({e.rect.x + e.rect.width, e.rect.y + e.rect.height}),
+                                 colour({0.75f, 0.75f, 0.75f, 0.5f}, e.alpha), 4 * textScale());
     }
     if (const Text* text = enabledOn<Text>(object)) drawText(*text, e.rect, e.alpha);
 }
