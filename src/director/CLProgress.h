@@ -13,4 +13,10 @@ public:
     // play (stored under `key`), and "SavedQuest" is raised to it, never
     // lowered, so replaying an early level keeps later levels open.
     void updateLevel(const std::string& key, int currentLevel);
+
+    // The same as updateLevel, then the new value stored under `key`.
+    // (frontend/CLProgressLevels.cpp; nothing in the game calls these two.)
+    int getUpdatedLevel(const std::string& key, int currentLevel);
+    // "SavedQuest" back to 0: only level 0 open.
+    void ResetData();
 };
