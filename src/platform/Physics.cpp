@@ -1,3 +1,11 @@
+// Physics-lite. Every collider that has been in the world owns a slot in
+// entries_ with its world shape cached against its transform's version; a
+// slot lists its current partners (trigger overlaps and solid touches), so
+// an end of overlap is found from the pair itself and a leaving collider
+// can tell its partners at once. Each step only the slots that changed
+// (dirty_) are tested, against their neighbours in the uniform grid and
+// their old partners; the events wait in two queues until the step's
+// motion and detection are done.
 #include "platform/Physics.h"
 
 #include <algorithm>

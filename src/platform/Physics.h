@@ -44,8 +44,8 @@ class Transform;
 // when one side leaves the world, the other side alone gets the exit.
 // onCollisionEnter fires when two solid colliders come to touch and at
 // least one of them belongs to a rigid body or a character motor.
-// Colliders of one object, or of one body or motor with its children,
-// never pair with each other.
+// Colliders of one object, or of one body, motor or agent object with its
+// children, never pair with each other.
 class Physics {
 public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
