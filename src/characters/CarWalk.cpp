@@ -1,0 +1,13 @@
+#include "characters/CarWalk.h"
+
+#include "platform/Engine.h"
+#include "platform/NavAgent.h"
+
+void CarWalk::inspect(bc::Inspector& in) {
+    in.ref("Agent", Agent);
+    in.ref("desti", desti);
+}
+
+void CarWalk::update() {
+    if (Agent && desti) Agent->setDestination(desti->transform().position());
+}

@@ -1,0 +1,12 @@
+#include "characters/PersonSit.h"
+
+#include "characters/AvatarParts.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+
+void PersonSit::inspect(bc::Inspector& in) { in.ref("anim", anim); }
+
+void PersonSit::start() {
+    if (bc::Animator* own = ownAnimator(&gameObject())) anim = own;
+    setBools(anim, {{"sit", true}});
+}

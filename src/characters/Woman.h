@@ -1,0 +1,106 @@
+#pragma once
+// The script of the avatar the player steers through a quest stage. It sits
+// on both player avatars, both partners and the dealer; the stage start-up
+// and the camera switches enable, disable or destroy it so that it is live
+// on whoever walks into the stage's goals. When that avatar walks into a
+// goal (a tagged trigger), the reaction for the goal's tag runs at once:
+// it advances the checkpoint list, shows the next action button, starts a
+// cutscene or a guided stop, grants coins, or ends the stage through the
+// director's Success flag. Every reaction acts on the chosen couple through
+// the director, whichever avatar carries the script.
+//
+// Reactions run only while the script is enabled (the physics reports
+// trigger contacts to disabled scripts too). The tags are tested in the
+// fixed order of reactionTable(), each on the same goal, reading its tag
+// afresh, so a goal retagged "Untagged" by one reaction is ignored by the
+// rest and by any other avatar touching it in the same frame.
+#include <span>
+#include <string_view>
+
+#include "director/ScriptLinks.h"
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+class GameManager;
+
+namespace bc {
+class Animator;
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace bc
+
+class Woman : public bc::Behaviour, public HoldsAnimator {
+public:
+    const char* typeName() const override { return "Woman"; }
+    unsigned hooks() const override { return kStart; }
+    void inspect(bc::Inspector& in) override;
+    const bc::OperationTable& operations() const override;
+    bc::Animator* heldAnimator() const override { return anim; }
+
+    GameManager* GM = nullptr;
+    bc::Transform* target = nullptr;  // faced when a finish line stops the avatar
+    bc::GameObject* g = nullptr;      // the goal of the current stop or finish
+    bc::Animator* anim = nullptr;     // the avatar's own animator
+
+    void start() override;
+    void onTriggerEnter(bc::Collider& other) override;
+
+    // The one-second coin flash: the director's coinColection1 shown, then hidden.
+    bc::Sequence CoinCollection();
+
+    // The guided stops and the stage-13 seat. These timed sequences belong
+    // to the avatar's scripted stops and are defined in WomanStops.cpp; until
+    // those stops are written there, each one writes a warning naming itself
+    // and ends at once, leaving the avatar where its goal reaction put it.
+    bc::Sequence wait11();
+    bc::Sequence wait0();
+    bc::Sequence wait1();
+    bc::Sequence wait2();
+    bc::Sequence wait3();
+    bc::Sequence sitOnChair();
+
+    // One row of the tag table: the goal tag and its reaction.
+    struct Reaction {
+        std::string_view tag;
+        void (Woman::*react)(bc::GameObject& goal);
+    };
+    // The reactions in the order they are tested.
+    static std::span<const Reaction> reactionTable();
+    // The avatar names for which the "dealerTalk" goal opens the conversation.
+    static bool opensDealerTalk(std::string_view avatarName);
+
+private:
+    void piks(bc::GameObject& goal);
+    void coinCollection(bc::GameObject& goal);
+    void plants(bc::GameObject& goal);
+    void piksFirst(bc::GameObject& goal);
+    void phoneCall(bc::GameObject& goal);
+    void finsh(bc::GameObject& goal);
+    void buycar(bc::GameObject& goal);
+    void car(bc::GameObject& goal);
+    void clu(bc::GameObject& goal);
+    void bathDoor(bc::GameObject& goal);
+    void stopMinus1(bc::GameObject& goal);
+    void stop0(bc::GameObject& goal);
+    void stop1(bc::GameObject& goal);
+    void stop2(bc::GameObject& goal);
+    void stop3(bc::GameObject& goal);
+    void takeTea(bc::GameObject& goal);
+    void passTea(bc::GameObject& goal);
+    void dealerTalk(bc::GameObject& goal);
+    void place(bc::GameObject& goal);
+
+    // The stage finish, by stage, after the common steps.
+    void finishOnFoot();          // stages 7, 10, 12
+    void finishHidingAll();       // stage 4
+    void finishHidingCouple();    // stage 6
+
+    // Shared steps.
+    void joystickOff();
+    void markerOff(bc::GameObject& goal);
+    void remember(bc::GameObject& goal);
+    void hideMinimap();
+    void startStop(bc::Sequence stop);
+    void noteMissingStop(const char* name);
+};

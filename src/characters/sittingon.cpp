@@ -1,0 +1,19 @@
+#include "characters/sittingon.h"
+
+#include "characters/AvatarParts.h"
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+
+void sittingon::inspect(bc::Inspector& in) {
+    in.ref("anim", anim);
+    inspectTransform(in, "sitpos", sitpos);
+}
+
+void sittingon::onTriggerEnter(bc::Collider& other) {
+    if (!enabled() || !other.gameObject().compareTag("away")) return;
+    bc::Animator* a = anim ? anim : ownAnimator(&gameObject());
+    setBools(a, {{"walk", false}});
+    if (sitpos) transform().copyPose(*sitpos);
+    setBools(a, {{"sit1", true}});
+}

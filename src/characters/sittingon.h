@@ -1,0 +1,23 @@
+#pragma once
+// A person who sits down when something tagged "away" (the ice-cream van)
+// arrives in its trigger volume: it stops walking, moves onto `sitpos` and
+// sits.
+#include "platform/Component.h"
+
+namespace bc {
+class Animator;
+class Collider;
+class Transform;
+}  // namespace bc
+
+class sittingon : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "sittingon"; }
+    unsigned hooks() const override { return 0; }
+    void inspect(bc::Inspector& in) override;
+
+    bc::Animator* anim = nullptr;  // the animator of this object is meant
+    bc::Transform* sitpos = nullptr;
+
+    void onTriggerEnter(bc::Collider& other) override;
+};

@@ -1,0 +1,26 @@
+#include "world/ArrowDirection.h"
+
+#include "characters/AvatarParts.h"
+#include "platform/Engine.h"
+
+ArrowDirection* ArrowDirection::instance = nullptr;
+
+void ArrowDirection::inspect(bc::Inspector& in) { inspectTransform(in, "target", target); }
+
+void ArrowDirection::awake() {
+    if (instance && instance != this && !instance->isDestroyed() && !instance->isPendingDestroy()) {
+        engine().destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void ArrowDirection::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool ArrowDirection::hasLiveTarget() const { return target && !target->gameObject().isDestroyed(); }
+
+void ArrowDirection::update() {
+    if (hasLiveTarget()) transform().lookAt(target->position());
+}

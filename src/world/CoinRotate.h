@@ -1,0 +1,14 @@
+#pragma once
+// A coin spinning about its vertical axis at `speed2` degrees per second.
+#include "platform/Component.h"
+
+class CoinRotate : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "CoinRotate"; }
+    unsigned hooks() const override { return kUpdate; }
+    void inspect(bc::Inspector& in) override { in.field("speed2", speed2); }
+
+    float speed2 = 160;
+
+    void update() override;
+};
