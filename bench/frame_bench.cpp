@@ -26,6 +26,10 @@ static void GameSizedSceneFrame(benchmark::State& state) {
     for (auto _ : state) engine.step();
 }
 BENCHMARK(GameSizedSceneFrame);
+// Fixed frame counts for callgrind: the difference of the two runs is the
+// cost of 1,000 steady frames, without the scene building and warm-up.
+BENCHMARK(GameSizedSceneFrame)->Iterations(100);
+BENCHMARK(GameSizedSceneFrame)->Iterations(1100);
 
 namespace {
 class Waiter : public Behaviour {

@@ -63,10 +63,10 @@ void InternetChecker::check() {
         isInternetOn = false;
         hasInternetConnection = false;
         showPanel(true);
-        engine().setTimeScale(0);
+        pauseGame();
         return;
     }
-    engine().setTimeScale(1);
+    resumeGame();
     service->startProbe(address);
     probing_ = true;
     probeStartedAt_ = now();
@@ -90,7 +90,7 @@ void InternetChecker::succeed() {
     failing_ = false;
     isInternetOn = true;
     hasInternetConnection = true;
-    engine().setTimeScale(1);
+    resumeGame();
     showPanel(false);
     nextCheckAt_ = now() + kCheckInterval;
 }
@@ -99,7 +99,7 @@ void InternetChecker::fail() {
     probing_ = false;
     hasInternetConnection = false;
     showPanel(true);
-    engine().setTimeScale(0);
+    pauseGame();
     startOver();
 }
 
@@ -120,4 +120,18 @@ void InternetChecker::startOver() {
 
 void InternetChecker::showPanel(bool shown) {
     if (connectionPanel && !connectionPanel->isDestroyed()) connectionPanel->setActive(shown);
+}
+
+// A check that finds the network again lifts only the pause it made itself:
+// lifting any pause would let a pause or instruction panel's frozen game
+// run on behind it within five seconds.
+void InternetChecker::pauseGame() {
+    engine().setTimeScale(0);
+    pausedGame_ = true;
+}
+
+void InternetChecker::resumeGame() {
+    if (!pausedGame_) return;
+    engine().setTimeScale(1);
+    pausedGame_ = false;
 }

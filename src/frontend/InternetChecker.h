@@ -60,6 +60,8 @@ private:
     void timeOut();
     void startOver();
     void showPanel(bool shown);
+    void pauseGame();
+    void resumeGame();
 
     bool probing_ = false;
     bool failing_ = false;  // in a streak of failed checks; its first one is retried at once
@@ -67,4 +69,5 @@ private:
     double nextPollAt_ = 0;
     double probeStartedAt_ = 0;
     bool warnedNoService_ = false;
+    bool pausedGame_ = false;  // the time scale is 0 because of this checker
 };

@@ -5,6 +5,7 @@
 namespace bc {
 
 GameObject* objectOf(Component* component) { return component ? &component->gameObject() : nullptr; }
+GameObject* objectOf(Transform* transform) { return transform ? &transform->gameObject() : nullptr; }
 
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }

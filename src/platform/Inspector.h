@@ -16,7 +16,9 @@ namespace bc {
 
 class GameObject;
 class Component;
+class Transform;
 GameObject* objectOf(Component* component);
+GameObject* objectOf(Transform* transform);
 
 using FieldRef = std::variant<int*, float*, bool*, std::string*, double*>;
 
@@ -73,6 +75,8 @@ private:
     static GameObject* toObject(T* p) {
         if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>)
             return const_cast<GameObject*>(p);
+        else if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>)
+            return p ? objectOf(const_cast<Transform*>(p)) : nullptr;
         else
             return p ? objectOf(const_cast<Component*>(static_cast<const Component*>(p))) : nullptr;
     }

@@ -37,10 +37,10 @@ Vec3 Transform::lossyScale() const {
     return p ? p->transform().lossyScale() * localScale_ : localScale_;
 }
 
-Vec3 Transform::transformPoint(const Vec3& local) const { return position() + rotation() * (localScale_ * local); }
+Vec3 Transform::transformPoint(const Vec3& local) const { return position() + rotation() * (lossyScale() * local); }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
-    Vec3 s = localScale_;
+    Vec3 s = lossyScale();
     for (int i = 0; i < 3; ++i)
         if (s[i] == 0) s[i] = 1;
     return (glm::inverse(rotation()) * (world - position())) / s;

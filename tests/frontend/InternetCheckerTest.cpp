@@ -122,11 +122,10 @@ TEST_F(InternetCheckerTest, NoAnswerWithinThirtySecondsWarnsShowsThePanelAndStar
     EXPECT_EQ(reachability->probeCount(), probes + 1) << "started over at once";
 }
 
-TEST_F(InternetCheckerTest, EveryCheckThatFindsANetworkResumesTheGame) {
+TEST_F(InternetCheckerTest, AGoodCheckLeavesAPauseOfTheGameAlone) {
     engine.setTimeScale(0);  // a pause panel of the game
-    const double took = runUntil([&] { return engine.timeScale() == 1.0f; }, 6);
-    EXPECT_EQ(engine.timeScale(), 1.0f);
-    EXPECT_LE(took, InternetChecker::kCheckInterval);
+    runUntil([] { return false; }, 2 * InternetChecker::kCheckInterval + 1);
+    EXPECT_EQ(engine.timeScale(), 0.0f) << "only the checker's own pause is lifted by a good check";
 }
 
 TEST_F(InternetCheckerTest, OneCheckerSurvivesSceneLoadsAndALaterCopyRemovesItself) {

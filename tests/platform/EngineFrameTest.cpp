@@ -396,3 +396,22 @@ TEST(EngineLifetime, AnEngineGoesDownCleanlyAfterASceneWithAWaitingSequenceWasRe
     engine.reset();  // the stopped sequence of the old scene must not be touched again
     EXPECT_EQ(std::count(log.begin(), log.end(), "p.never"), 0);
 }
+
+TEST(TransformPoses, AChildUnderAScaledAndTurnedParentHasTheRightWorldPose) {
+    Engine engine;
+    GameObject& grand = engine.createObject("grand");
+    grand.transform().setLocalScale(Vec3(2, 2, 2));
+    GameObject& parent = engine.createObject("parent", &grand);
+    parent.transform().setLocalPosition(Vec3(1, 0, 0));
+    parent.transform().setLocalRotation(quatFromEuler(Vec3(0, 90, 0)));
+    GameObject& child = engine.createObject("child", &parent);
+    child.transform().setLocalPosition(Vec3(0, 0, 1));
+    // grand scales by 2: the parent sits at x=2, and its forward (+Z turned
+    // 90 degrees about Y) is +X, so the child is 2 further along x.
+    Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+    child.transform().setPosition(Vec3(2, 0, 2));
+    EXPECT_NEAR(child.transform().position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(child.transform().position().z, 2.0f, 1e-4f);
+}
