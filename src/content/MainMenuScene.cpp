@@ -119,7 +119,7 @@ void buildTimedReward(Engine& e, GameObject& canvas, mainmenu& menu) {
     timed.claimButtom = &claim;
     GameObject& claimed = modal(e, "TimedRewardClaimed", canvas, {520, 260}, "Timed Reward");
     timed.coinText = &label(e, "Message", cardOf(claimed), centre({0, -10}, {460, 50}), "", 30);
-    button(e, "OkButton", cardOf(claimed), bottom({0, -20}, {180, 64}), "OK", kGreen)
+    button(e, "TimedRewardOkButton", cardOf(claimed), bottom({0, -20}, {180, 64}), "OK", kGreen)
         .bind([panel = &claimed] { panel->setActive(false); }, "TimedRewardClaimed.close");
     claimed.setActive(false);
     timed.claimPanel = &claimed;
@@ -163,7 +163,7 @@ void buildSettingsPanel(Engine& e, GameObject& canvas, mainmenu& menu) {
     label(e, "SoundLabel", card, centre({0, 22}, {300, 30}), "Sound", 26);
     button(e, "PrivacySettingsButton", card, centre({0, 90}, {320, 70}), "Privacy Settings", kGrey)
         .bind(menu, "ShowManageConsent");
-    button(e, "CloseButton", card, topRight({-14, 14}, {56, 56}), "X", kRed).bind(menu, "CloseSetting");
+    button(e, "SettingsCloseButton", card, topRight({-14, 14}, {56, 56}), "X", kRed).bind(menu, "CloseSetting");
     panel.setActive(false);
 }
 
@@ -172,8 +172,8 @@ void buildResetPanel(Engine& e, GameObject& canvas, mainmenu& menu) {
     menu.resetPanel = &panel;
     label(e, "Question", cardOf(panel), centre({0, -20}, {560, 100}),
           "Your levels and coins will be lost. Reset the game?", 28);
-    button(e, "YesButton", cardOf(panel), bottom({-130, -28}, {220, 76}), "Reset", kRed).bind(menu, "ResetGame");
-    button(e, "NoButton", cardOf(panel), bottom({130, -28}, {220, 76}), "Cancel", kGreen).bind(menu, "CloseReset");
+    button(e, "ResetYesButton", cardOf(panel), bottom({-130, -28}, {220, 76}), "Reset", kRed).bind(menu, "ResetGame");
+    button(e, "ResetNoButton", cardOf(panel), bottom({130, -28}, {220, 76}), "Cancel", kGreen).bind(menu, "CloseReset");
     panel.setActive(false);
 }
 
@@ -196,7 +196,7 @@ RateUsStarManager& buildRateUsPanel(Engine& e, GameObject& canvas, mainmenu& men
     Button& write = button(e, "WriteUsButton", card, bottom({0, -30}, {280, 80}), "Write to Us", kBlue);
     write.bind(menu, "SendEmail");
     stars.buttonWriteUs = &write.gameObject();
-    button(e, "CloseButton", card, topRight({-14, 14}, {56, 56}), "X", kRed).bind(menu, "HideRateus");
+    button(e, "RateUsCloseButton", card, topRight({-14, 14}, {56, 56}), "X", kRed).bind(menu, "HideRateus");
     panel.setActive(false);
     return stars;
 }
@@ -205,8 +205,8 @@ void buildExitScreen(Engine& e, GameObject& canvas, mainmenu& menu) {
     GameObject& panel = modal(e, "ExitScreen", canvas, {600, 340}, "Quit Game?");
     menu.exitScreen = &panel;
     label(e, "Question", cardOf(panel), centre({0, -20}, {540, 60}), "Do you really want to leave?", 28);
-    button(e, "YesButton", cardOf(panel), bottom({-130, -28}, {220, 76}), "Quit", kRed).bind(menu, "Exit");
-    button(e, "NoButton", cardOf(panel), bottom({130, -28}, {220, 76}), "Stay", kGreen).bind(menu, "noexit");
+    button(e, "ExitYesButton", cardOf(panel), bottom({-130, -28}, {220, 76}), "Quit", kRed).bind(menu, "Exit");
+    button(e, "ExitNoButton", cardOf(panel), bottom({130, -28}, {220, 76}), "Stay", kGreen).bind(menu, "noexit");
     panel.setActive(false);
 }
 
