@@ -1,0 +1,392 @@
+#include "content/MainSceneBuilder.h"
+
+#include <algorithm>
+
+#include "content/SceneScripts.h"
+#include "director/CLProgress.h"
+#include "director/DirectorSceneCheck.h"
+#include "director/GameManager.h"
+#include "director/Tutorials.h"
+#include "director/watchvideo.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/NavAgent.h"
+#include "platform/ParticleEffect.h"
+#include "platform/TouchSelection.h"
+#include "platform/Rigidbody.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+#include "story/CustomCutScene.h"
+
+namespace bc::content {
+
+namespace {
+
+Color paintColour(Paint paint) {
+    switch (paint) {
+        case Paint::Plain: return {0.6f, 0.6f, 0.6f, 1};
+        case Paint::Wife: return {0.85f, 0.35f, 0.55f, 1};
+        case Paint::Husband: return {0.25f, 0.45f, 0.85f, 1};
+        case Paint::Dealer: return {0.3f, 0.3f, 0.32f, 1};
+        case Paint::Child: return {1.0f, 0.75f, 0.2f, 1};
+        case Paint::Bystander: return {0.6f, 0.5f, 0.4f, 1};
+        case Paint::Figure: return {0.8f, 0.6f, 0.9f, 1};
+        case Paint::Wall: return {0.9f, 0.87f, 0.8f, 1};
+        case Paint::Floor: return {0.7f, 0.6f, 0.5f, 1};
+        case Paint::Roof: return {0.6f, 0.25f, 0.2f, 1};
+        case Paint::Lawn: return {0.35f, 0.65f, 0.3f, 1};
+        case Paint::Road: return {0.3f, 0.3f, 0.32f, 1};
+        case Paint::Wood: return {0.55f, 0.38f, 0.2f, 1};
+        case Paint::Furniture: return {0.95f, 0.95f, 0.95f, 1};
+        case Paint::Luggage: return {0.75f, 0.6f, 0.4f, 1};
+        case Paint::Plant: return {0.2f, 0.55f, 0.2f, 1};
+        case Paint::Water: return {0.3f, 0.55f, 0.9f, 1};
+        case Paint::Gold: return {1.0f, 0.8f, 0.1f, 1};
+        case Paint::WalkGoal: return {0.1f, 0.8f, 1.0f, 0.6f};
+        case Paint::CarGoal: return {1.0f, 0.55f, 0.1f, 0.6f};
+        case Paint::ErrandGoal: return {0.9f, 0.2f, 0.9f, 0.6f};
+        case Paint::FinishGoal: return {0.2f, 0.9f, 0.3f, 0.6f};
+        case Paint::TouchGoal: return {1.0f, 1.0f, 0.3f, 0.6f};
+        case Paint::Sign: return {0.95f, 0.95f, 0.2f, 1};
+        case Paint::Prop: return {0.6f, 0.6f, 0.65f, 1};
+        case Paint::Glass: return {0.6f, 0.8f, 0.9f, 0.5f};
+        case Paint::Sofa:
+        case Paint::Armchair:
+        case Paint::Table:
+        case Paint::Bookshelf: return {0.97f, 0.97f, 0.95f, 1};  // still white until coloured
+    }
+    return {};
+}
+
+MeshRenderer::Shape meshShape(Shape shape) {
+    switch (shape) {
+        case Shape::Plane: return MeshRenderer::Shape::Plane;
+        case Shape::Capsule: return MeshRenderer::Shape::Capsule;
+        case Shape::Sphere: return MeshRenderer::Shape::Sphere;
+        case Shape::Cylinder: return MeshRenderer::Shape::Cylinder;
+        case Shape::None:
+        case Shape::Box: break;
+    }
+    return MeshRenderer::Shape::Box;
+}
+
+// How far a primitive's centre sits above its base, so a look stands on
+// its object's feet.
+float baseOffset(const Look& look) {
+    switch (look.shape) {
+        case Shape::Box: return look.size.y * 0.5f;
+        case Shape::Sphere: return look.size.y * 0.5f;
+        case Shape::Capsule:
+        case Shape::Cylinder: return look.size.y;
+        case Shape::Plane:
+        case Shape::None: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+MainSceneBuilder::MainSceneBuilder(Engine& engine) : e_(engine), stageNames_(kDirectorStageCount) {}
+
+GameManager& MainSceneBuilder::build() {
+    buildContent();
+    check();
+    return *d_;
+}
+
+GameManager& MainSceneBuilder::buildContent() {
+    buildDirector();
+    buildCameras();
+    buildHud();
+    buildPanels();
+    buildFamily();
+    buildButtons();
+    buildCars();
+    buildPlaces();
+    buildProps();
+    buildStages();
+    wireOpeningOfStage0();
+    wireCues();
+    return *d_;
+}
+
+// The director's object carries the director, its progress, tutorial-page
+// and video components, the audio source of its sounds and the scripted
+// stage-0 cut.
+void MainSceneBuilder::buildDirector() {
+    own_ = &object("GameManager");
+    auto& sounds = own_->addComponent<AudioSource>();
+    sounds.setVolume(1);
+    d_ = &own_->addComponent<GameManager>();
+    own_->addComponent<CLProgress>();
+    own_->addComponent<Tutorials>();
+    own_->addComponent<watchvideo>();
+    own_->addComponent<CustomCutScene>();
+    d_->temp = 1;
+    d_->x = 1;  // the in-stage tutorial is off: stage 0's pages teach the same
+    d_->tutorialShowing = false;
+    d_->AClip = {"new button", "button click"};
+    d_->sound_touch = "touch";
+    d_->walkSound = "footstep";
+    nameObject(-1, "GameManager", *own_);
+}
+
+// ---- the check ----
+
+namespace {
+
+[[noreturn]] void missingContent(const std::string& what) { throw SceneBuildError("missing " + what); }
+
+void checkList(GameObject* list, int stage) {
+    const std::string where = "GameManager.levels[" + std::to_string(stage) + "]/0";
+    if (!list || list->childCount() < 2) missingContent(where + ": a checkpoint list with goals and its end marker");
+    GameObject* end = list->child(list->childCount() - 1);
+    if (end->activeSelf() || end->tag() != "Untagged" || end->getComponent<Collider>())
+        missingContent(where + ": an inactive, untagged end marker without collider as its last child");
+    for (int i = 0; i + 1 < list->childCount(); ++i) {
+        GameObject* g = list->child(i);
+        if (g->getComponent<Collider>() && !g->child(0))
+            missingContent(where + "/" + std::to_string(i) + "/0: the goal's marker");
+    }
+}
+
+}  // namespace
+
+void MainSceneBuilder::check() const {
+    checkDirectorScene(*d_);
+    for (int s = 0; s < kDirectorStageCount; ++s) checkList(d_->levels[s]->child(0), s);
+    auto* cut = own_->getComponent<CustomCutScene>();
+    if (!cut->CutSceneCam || !cut->TextPanel || !cut->TextPanel->child(0) || !cut->TextPanel->child(0)->getComponent<Text>())
+        missingContent("CustomCutScene.CutSceneCam or its TextPanel with a label as child 0");
+    if (cut->lvl1ObjectOn.empty() || cut->lvl1ObjectOff.empty()) missingContent("CustomCutScene.lvl1ObjectOn / lvl1ObjectOff");
+}
+
+// ---- shared helpers ----
+
+GameObject& MainSceneBuilder::object(const std::string& name, GameObject* parent, bool active) {
+    GameObject& o = e_.createObject(name, parent);
+    if (!active) o.setActive(false);
+    return o;
+}
+
+void MainSceneBuilder::place(GameObject& o, const Pose& pose) {
+    o.transform().setLocalPosition(pose.at);
+    o.transform().setLocalRotation(quatFromEuler({0, pose.heading, 0}));
+}
+
+MaterialRef MainSceneBuilder::material(Paint paint) {
+    MaterialRef& m = palette_[paint];
+    if (!m) m = std::make_shared<Material>("paint " + std::to_string(static_cast<int>(paint)), paintColour(paint));
+    return m;
+}
+
+void MainSceneBuilder::addLook(GameObject& o, const Look& look, bool onChild) {
+    if (look.shape == Shape::None) return;
+    GameObject& carrier = onChild ? object(o.name() + " (mesh)", &o) : o;
+    if (onChild) {
+        carrier.transform().setLocalPosition({0, baseOffset(look), 0});
+    } else {
+        carrier.transform().setLocalPosition(carrier.transform().localPosition() + Vec3(0, baseOffset(look), 0));
+    }
+    carrier.transform().setLocalScale(look.size);
+    auto& mesh = carrier.addComponent<MeshRenderer>();
+    mesh.setShape(meshShape(look.shape));
+    mesh.setMaterial(material(look.paint));
+}
+
+void MainSceneBuilder::addTrigger(GameObject& o, const Volume& volume) {
+    if (volume.kind == Volume::Kind::Cylinder) {
+        auto& c = o.addComponent<CapsuleCollider>();
+        c.setRadius(volume.across * 0.5f);
+        c.setHeight(std::max(volume.height, volume.across));
+        c.setCenter({0, std::max(volume.height, volume.across) * 0.5f, 0});
+        c.setTrigger(true);
+    } else if (volume.kind == Volume::Kind::Box) {
+        auto& c = o.addComponent<BoxCollider>();
+        c.setSize(volume.box);
+        c.setCenter({0, volume.box.y * 0.5f, 0});
+        c.setTrigger(true);
+    }
+}
+
+Camera& MainSceneBuilder::addCamera(GameObject& o, float depth) {
+    auto& camera = o.addComponent<Camera>();
+    camera.setDepth(depth);
+    return camera;
+}
+
+GameObject& MainSceneBuilder::prop(const PropSpec& spec, GameObject* parent, int stage) {
+    if (spec.goal) {
+        GameObject& g = buildGoal(*spec.goal, *parent, stage);
+        g.setName(spec.name);
+        nameObject(stage, spec.name, g);
+        return g;
+    }
+    GameObject& o = object(spec.name, parent, spec.active);
+    place(o, spec.pose);
+    if (!spec.tag.empty()) o.setTag(spec.tag);
+    addTrigger(o, spec.trigger);
+    const bool meshOnChild = !spec.children.empty() || (spec.timeline && !spec.timeline->props.empty()) ||
+                             spec.trigger.kind != Volume::Kind::None || spec.camera || !spec.caption.empty();
+    if (spec.solid && spec.look.shape != Shape::None) {
+        auto& c = o.addComponent<BoxCollider>();
+        c.setSize(meshOnChild ? spec.look.size : Vec3(1, 1, 1));
+        if (meshOnChild) c.setCenter({0, baseOffset(spec.look), 0});
+    }
+    if (spec.camera) addCamera(o, 5);
+    if (spec.lookAt) o.transform().lookAt(*spec.lookAt);
+    if (!spec.caption.empty()) {
+        auto& canvas = o.addComponent<Canvas>();
+        if (spec.screenCaption) {
+            canvas.setSortOrder(20);
+            auto& rect = o.addComponent<UiRect>();
+            rect.setAnchor({0.5f, 1.0f});
+            rect.setPivot({0.5f, 1.0f});
+            rect.setPosition({0, -150});
+            rect.setSize({900, 60});
+        } else {
+            canvas.setRenderMode(Canvas::RenderMode::WorldSpace);
+        }
+        o.addComponent<Text>().setText(spec.caption);
+    }
+    if (spec.animator) o.addComponent<Animator>();
+    if (spec.body) o.addComponent<Rigidbody>();
+    if (spec.agent) o.addComponent<NavAgent>().stoppingDistance = 0.5f;
+    if (spec.particles) o.addComponent<ParticleEffect>().setLoop(true);
+    if (spec.onClick) {
+        if (!o.getComponent<Canvas>()) o.addComponent<Canvas>().setRenderMode(Canvas::RenderMode::WorldSpace);
+        bindAct(o.addComponent<Button>(), *spec.onClick, stage);
+    }
+    if (spec.onTouch) bindAct(o.addComponent<TouchSelection>(), *spec.onTouch, stage);
+    if (spec.fills) d_->*spec.fills = &o;
+    if (spec.fillsList) (d_->*spec.fillsList).push_back(&o);
+    nameObject(stage, spec.name, o);
+    for (const PropSpec& child : spec.children) prop(child, &o, stage);
+    if (spec.timeline) addTimeline(o, *spec.timeline, stage, spec.name);
+    addLook(o, spec.look, meshOnChild);
+    attachScripts(o, spec.carries);
+    return o;
+}
+
+GameObject& MainSceneBuilder::uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour,
+                                      bool active) {
+    GameObject& o = object(name, &parent, active);
+    auto& r = o.addComponent<UiRect>();
+    r.setAnchor({0, 0});
+    r.setPivot({0, 0});
+    r.setPosition({rect.x, rect.y});
+    r.setSize({rect.width, rect.height});
+    auto& image = o.addComponent<Image>();
+    image.setSprite(Sprite{name});
+    image.setColor(colour);
+    return o;
+}
+
+Text& MainSceneBuilder::uiText(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& text,
+                               int size) {
+    GameObject& o = object(name, &parent);
+    auto& r = o.addComponent<UiRect>();
+    r.setAnchor({0, 0});
+    r.setPivot({0, 0});
+    r.setPosition({rect.x, rect.y});
+    r.setSize({rect.width, rect.height});
+    auto& label = o.addComponent<Text>();
+    label.setText(text);
+    label.setFontSize(size);
+    return label;
+}
+
+Button& MainSceneBuilder::uiButton(const std::string& name, GameObject& parent, ScreenRect rect,
+                                   const std::string& label, bool active) {
+    GameObject& o = uiPanel(name, parent, rect, {0.95f, 0.95f, 0.95f, 1}, active);
+    if (!label.empty()) uiText(name + " label", o, {0, 0, rect.width, rect.height}, label, 22);
+    return o.addComponent<Button>();
+}
+
+// ---- bindings and scripts ----
+
+Component* MainSceneBuilder::componentNamed(GameObject& o, const std::string& script) const {
+    for (const auto& c : o.components())
+        if (!c->isDestroyed() && script == c->typeName()) return c.get();
+    return nullptr;
+}
+
+void MainSceneBuilder::bindCall(Button& button, GameObject& on, const std::string& script, const std::string& operation,
+                                std::optional<int> argument) {
+    Component* target = componentNamed(on, script);
+    if (target && findOperation(target->operations(), operation)) {
+        button.bind(*target, operation, argument);
+        return;
+    }
+    std::string call = script + "." + operation + (argument ? "(" + std::to_string(*argument) + ")" : "");
+    addPending("button " + button.gameObject().name() + ": " + call + " on " + on.name());
+}
+
+template <class Clickable>
+void MainSceneBuilder::bindAct(Clickable& clickable, const Act& act, int stage) {
+    GameObject* on = resolve(act.target, stage);
+    if (!on) throw SceneBuildError("missing the target of " + clickable.gameObject().name() + "'s " + act.operation);
+    Component* target = componentNamed(*on, act.script);
+    if (target && findOperation(target->operations(), act.operation)) {
+        clickable.bind(*target, act.operation, act.argument);
+        return;
+    }
+    std::string call = act.script + "." + act.operation + (act.argument ? "(" + std::to_string(*act.argument) + ")" : "");
+    addPending(clickable.gameObject().name() + ": " + call + " on " + on->name());
+}
+
+void MainSceneBuilder::bindDirector(Button& button, const std::string& operation, std::optional<int> argument) {
+    bindCall(button, *own_, "GameManager", operation, argument);
+}
+
+void MainSceneBuilder::attachScripts(GameObject& o, const std::vector<std::string>& scripts, bool enabled) {
+    for (const std::string& script : scripts)
+        if (!attachSceneScript(o, script, enabled, *d_)) scriptSlots_.push_back(script + " on " + o.name());
+}
+
+void MainSceneBuilder::nameObject(int stage, const std::string& name, GameObject& o) {
+    auto& names = stage < 0 ? sceneNames_ : stageNames_[stage];
+    if (!names.emplace(name, &o).second)
+        throw SceneBuildError("two objects named '" + name + "' in the tables of " +
+                              (stage < 0 ? std::string("the scene") : "stage " + std::to_string(stage)));
+}
+
+GameObject* MainSceneBuilder::stageObject(int stage, const std::string& name) const {
+    if (stage < 0 || stage >= static_cast<int>(stageNames_.size())) return nullptr;
+    auto it = stageNames_[stage].find(name);
+    return it == stageNames_[stage].end() ? nullptr : it->second;
+}
+
+GameObject* MainSceneBuilder::resolve(const Ref& ref, int stage) const {
+    switch (ref.kind) {
+        case Ref::Kind::Director: return own_;
+        case Ref::Kind::Field: return d_->*ref.field;
+        case Ref::Kind::Entry: {
+            const auto& list = d_->*ref.list;
+            return ref.index >= 0 && ref.index < static_cast<int>(list.size()) ? list[ref.index] : nullptr;
+        }
+        case Ref::Kind::StageChild: {
+            GameObject* o = stage >= 0 && stage < static_cast<int>(d_->levels.size()) ? d_->levels[stage] : nullptr;
+            for (int i : ref.path) o = o ? o->child(i) : nullptr;
+            return o;
+        }
+        case Ref::Kind::Goal:
+            return stage >= 0 && stage < static_cast<int>(lists_.size()) ? lists_[stage]->child(ref.index) : nullptr;
+        case Ref::Kind::Named: {
+            if (GameObject* o = stageObject(stage, ref.name)) return o;
+            auto it = sceneNames_.find(ref.name);
+            return it == sceneNames_.end() ? nullptr : it->second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace bc::content

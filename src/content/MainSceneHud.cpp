@@ -1,0 +1,108 @@
+// The heads-up display: the minimap with its frame, the timer, the coin
+// count, the pause and info buttons, the walking joystick with the run
+// button, and the on-screen car controls. Start-up hides what the stage
+// shows later; the joystick and the map frame are laid out as the director
+// reaches them (joystick 0/0/0 the stick, map 0, 0/0, 0/1 and 1).
+#include "content/MainSceneBuilder.h"
+#include "director/GameManager.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CarController.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Minimap.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/UiRect.h"
+
+namespace bc::content {
+
+namespace {
+
+constexpr Color kHudPanel{0.1f, 0.1f, 0.15f, 0.7f};
+constexpr Color kStick{0.9f, 0.9f, 0.9f, 0.5f};
+
+}  // namespace
+
+void MainSceneBuilder::buildHud() {
+    GameObject& canvas = object("HUD");
+    canvas.addComponent<Canvas>().setSortOrder(0);
+    canvas.addComponent<UiRect>().stretchToParent();
+    hud_ = &canvas;
+    nameObject(-1, "HUD", canvas);
+    buildMinimapFrame(canvas);
+    buildTimerAndCoins(canvas);
+    buildPauseAndInfoButtons(canvas);
+    buildJoystick(canvas);
+
+    GameObject& car = object("car controls");
+    car.addComponent<Canvas>().setSortOrder(1);
+    car.addComponent<UiRect>().stretchToParent();
+    d_->carControlsCanvas = car.getComponent<Canvas>();
+    uiPanel("throttle", car, {1130, 470, 110, 200}, kStick);
+    uiPanel("brake", car, {1000, 560, 110, 110}, kStick);
+    uiPanel("steering", car, {40, 500, 260, 170}, kStick);
+    GameObject& settings = uiPanel("car settings", car, {1180, 250, 80, 80}, kHudPanel);
+    settings.addComponent<Button>();
+    attachScripts(settings, {"ControlTypeFull"});
+}
+
+// map: child 0 the frame image with child 0 (the north mark) and child 1
+// (the player arrow image); child 1 the map's mask image.
+void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
+    GameObject& map = object("map", &canvas);
+    auto& rect = map.addComponent<UiRect>();
+    rect.setAnchor({0, 0});
+    rect.setPivot({0, 0});
+    rect.setPosition({1044, 16});
+    rect.setSize({220, 220});
+    map.addComponent<Minimap>().setZoom(2.0f);
+    GameObject& frame = uiPanel("map frame", map, {0, 0, 220, 220}, {0.2f, 0.2f, 0.2f, 0.9f});
+    object("map north", &frame);
+    uiPanel("map player arrow", frame, {100, 100, 20, 20}, {1, 1, 1, 1});
+    uiPanel("map mask", map, {0, 0, 220, 220}, {1, 1, 1, 0.15f});
+    d_->map = &map;
+}
+
+void MainSceneBuilder::buildTimerAndCoins(GameObject& canvas) {
+    GameObject& bar = uiPanel("TimerBar", canvas, {560, 12, 160, 52}, kHudPanel);
+    d_->TimerBar = &bar;
+    d_->timer_Text = &uiText("timer_Text", bar, {0, 0, 160, 52}, "05:00", 30);
+    d_->timer_Text->setColor({1, 1, 1, 1});
+
+    GameObject& coins = uiPanel("scoreBg", canvas, {16, 16, 190, 52}, kHudPanel);
+    d_->scoreBg = &coins;
+    uiPanel("coin icon", coins, {8, 8, 36, 36}, {1.0f, 0.8f, 0.1f, 1});
+    d_->ScoreText = &uiText("ScoreText", coins, {50, 0, 130, 52}, "0", 30);
+    d_->ScoreText->setColor({1, 1, 1, 1});
+}
+
+// The recentre button is a child of the pause button, so it shows and
+// hides with it.
+void MainSceneBuilder::buildPauseAndInfoButtons(GameObject& canvas) {
+    Button& pause = uiButton("pausebutton", canvas, {16, 84, 72, 72}, "II");
+    bindDirector(pause, "PauseMenue");
+    d_->pausebutton = &pause.gameObject();
+    Button& recentre = uiButton("recentre", pause.gameObject(), {84, 8, 56, 56}, "(o)");
+    bindDirector(recentre, "FCameOnOf");
+    Button& info = uiButton("Infobtn", canvas, {16, 170, 72, 72}, "i");
+    bindDirector(info, "InfoFunction");
+    d_->Infobtn = &info.gameObject();
+}
+
+// joystick/0/0/0 is the stick control itself; the run button (held to run)
+// sits beside it and shows with it.
+void MainSceneBuilder::buildJoystick(GameObject& canvas) {
+    GameObject& joystick = uiPanel("joystick", canvas, {50, 450, 220, 220}, {0, 0, 0, 0});
+    GameObject& area = uiPanel("stick area", joystick, {0, 0, 220, 220}, kStick);
+    GameObject& base = uiPanel("stick base", area, {60, 60, 100, 100}, kStick);
+    uiPanel("stick control", base, {20, 20, 60, 60}, {1, 1, 1, 0.9f});
+    GameObject& run = uiPanel("run button", joystick, {1040, 60, 120, 120}, kStick);
+    uiText("run label", run, {0, 0, 120, 120}, "RUN", 26);
+    auto& hold = run.addComponent<Toggle>();
+    hold.bind(*d_, "RumMe");    // 1 while held, 0 when let go
+    hold.bind(*d_, "Running");  // its click sound
+    d_->joystick = &joystick;
+}
+
+}  // namespace bc::content

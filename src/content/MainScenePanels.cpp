@@ -1,0 +1,184 @@
+// The panels over the game view, each button bound to the operation it
+// calls: the instruction and info panels, the tutorial pages and the
+// in-stage tutorial, the success, final and failure panels, the pause and
+// rate-us panels, the dialogue panel with its skip buttons, and the two
+// fade images. Draw order: HUD, then the fades, then the dialogue (so a
+// page press works during a fade), then the panels, which catch touches.
+#include "content/MainSceneBuilder.h"
+#include "director/GameManager.h"
+#include "director/Tutorials.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+#include "story/CustomCutScene.h"
+
+namespace bc::content {
+
+namespace {
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
+constexpr ScreenRect kScreen{0, 0, 1280, 720};
+constexpr ScreenRect kBoardRect{290, 150, 700, 420};
+
+const char* const kTutorialPages[] = {
+    "Your family needs a new home. The story goes on goal by goal.",
+    "Walk with the joystick. The light column, the minimap and the arrows show the next goal.",
+    "Buttons appear when there is something to do. Finish before the timer runs out.",
+};
+
+const char* const kInStageTutorialPages[] = {
+    "Move the joystick to walk.",
+    "Hold RUN to run.",
+    "Walk into the light column.",
+    "Watch the timer. Good luck!",
+};
+
+GameObject& layer(MainSceneBuilder& b, const std::string& name, int order) {
+    GameObject& canvas = b.object(name);
+    canvas.addComponent<Canvas>().setSortOrder(order);
+    canvas.addComponent<UiRect>().stretchToParent();
+    return canvas;
+}
+
+}  // namespace
+
+void MainSceneBuilder::buildPanels() {
+    buildFades(layer(*this, "fades", 10));
+    buildDialogue(layer(*this, "dialogue", 20));
+    GameObject& panels = layer(*this, "panels", 30);
+    nameObject(-1, "panels", panels);
+    buildInstructionAndInfo(panels);
+    buildTutorials(panels);
+    buildOutcomePanels(panels);
+    buildPausePanel(panels);
+    buildRateUs(panels);
+}
+
+void MainSceneBuilder::buildInstructionAndInfo(GameObject& canvas) {
+    GameObject& instruction = uiPanel("instructionPopUp", canvas, kScreen, kDim, false);
+    GameObject& board = uiPanel("instruction board", instruction, kBoardRect, kBoard);
+    uiText("instruction title", board, {0, 20, 700, 50}, "Your task", 34);
+    d_->inst_Text = &uiText("inst_Text", board, {40, 90, 620, 200}, "", 26);
+    bindDirector(uiButton("instruction OK", board, {275, 320, 150, 70}, "OK"), "StartOk");
+    d_->instructionPopUp = &instruction;
+
+    GameObject& info = uiPanel("infoPopUp", canvas, kScreen, kDim, false);
+    GameObject& infoBoard = uiPanel("info board", info, kBoardRect, kBoard);
+    d_->Info_Text = &uiText("Info_Text", infoBoard, {40, 90, 620, 200}, "", 26);
+    bindDirector(uiButton("info OK", infoBoard, {275, 320, 150, 70}, "OK"), "infoOk");
+    d_->infoPopUp = &info;
+}
+
+// Stage 0's tutorial pages (the panel's children are the pages, each with
+// its own next button) and the in-stage tutorial, which no button opens.
+void MainSceneBuilder::buildTutorials(GameObject& canvas) {
+    auto& pages = *own_->getComponent<Tutorials>();
+    GameObject& panel = uiPanel("tutorial pages", canvas, kBoardRect, kBoard, false);
+    pages.tutorialPanel = panel.getComponent<Image>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& page = uiPanel("tutorial page " + std::to_string(i), panel, {0, 0, 700, 420}, kBoard, false);
+        uiText("tutorial page text " + std::to_string(i), page, {40, 60, 620, 220}, kTutorialPages[i], 28);
+        bindCall(uiButton("tutorial next " + std::to_string(i), page, {275, 320, 150, 70}, "Next"), *own_, "Tutorials",
+                 "tutorialOk");
+    }
+    GameObject& inStage = uiPanel("toturial", canvas, kScreen, kDim, false);
+    for (int i = 0; i < 4; ++i) {
+        GameObject& page = uiPanel("toturial page " + std::to_string(i), inStage, kBoardRect, kBoard, false);
+        uiText("toturial page text " + std::to_string(i), page, {40, 60, 620, 220}, kInStageTutorialPages[i], 28);
+    }
+    d_->toturial = &inStage;
+
+    Button& skip = uiButton("CutSceneSkip", canvas, {1100, 620, 160, 70}, "Skip", false);
+    bindDirector(skip, "SkipStartCutScene");
+    d_->CutSceneSkip = &skip.gameObject();
+
+    // The caption of stage 0's scripted cut and of the child's talk.
+    GameObject& caption = uiPanel("cut caption", canvas, {240, 560, 800, 110}, {0, 0, 0, 0.7f}, false);
+    uiText("cut caption text", caption, {20, 10, 760, 90}, "The ball is on the road! Go and tell Mom.", 28)
+        .setColor({1, 1, 1, 1});
+    own_->getComponent<CustomCutScene>()->TextPanel = &caption;
+}
+
+void MainSceneBuilder::buildOutcomePanels(GameObject& canvas) {
+    GameObject& success = uiPanel("game_Success", canvas, kScreen, kDim, false);
+    GameObject& board = uiPanel("success board", success, kBoardRect, kBoard);
+    uiText("success title", board, {0, 20, 700, 60}, "Level complete!", 40);
+    Button& reward = uiButton("rewardBtn", board, {270, 100, 160, 120}, "");
+    bindDirector(reward, "Play_ButtonClickSound");  // a badge: pressable when an item was unlocked
+    d_->rewardBtn = &reward.gameObject();
+    bindDirector(uiButton("success next", board, {40, 320, 140, 70}, "Next"), "nextLevel");
+    bindDirector(uiButton("success restart", board, {200, 320, 140, 70}, "Restart"), "ReStart");
+    bindDirector(uiButton("success home", board, {360, 320, 140, 70}, "Home"), "Home");
+    bindDirector(uiButton("success shop", board, {520, 320, 140, 70}, "Shop"), "InApp");
+    d_->game_Success = &success;
+
+    GameObject& last = uiPanel("game_Success_Last", canvas, kScreen, kDim, false);
+    GameObject& lastBoard = uiPanel("final board", last, kBoardRect, kBoard);
+    uiText("final title", lastBoard, {40, 60, 620, 160}, "Your family has a new home!", 40);
+    bindDirector(uiButton("final home", lastBoard, {275, 320, 150, 70}, "Home"), "HomeSuccess");
+    d_->game_Success_Last = &last;
+
+    GameObject& fail = uiPanel("game_fail", canvas, kScreen, kDim, false);
+    GameObject& failBoard = uiPanel("fail board", fail, kBoardRect, kBoard);
+    uiText("fail title", failBoard, {0, 60, 700, 100}, "Time is up!", 40);
+    bindDirector(uiButton("fail restart", failBoard, {180, 320, 150, 70}, "Restart"), "ReStart");
+    bindDirector(uiButton("fail home", failBoard, {370, 320, 150, 70}, "Home"), "Home");
+    d_->game_fail = &fail;
+}
+
+void MainSceneBuilder::buildPausePanel(GameObject& canvas) {
+    GameObject& pause = uiPanel("pause", canvas, kScreen, kDim, false);
+    GameObject& board = uiPanel("pause board", pause, kBoardRect, kBoard);
+    uiText("pause title", board, {0, 20, 700, 60}, "Paused", 40);
+    bindDirector(uiButton("pause resume", board, {275, 110, 150, 70}, "Resume"), "Resume");
+    bindDirector(uiButton("pause restart", board, {275, 200, 150, 70}, "Restart"), "ReStart");
+    bindDirector(uiButton("pause home", board, {275, 290, 150, 70}, "Home"), "Home");
+    d_->pause = &pause;
+}
+
+// The rate-us panel's own script (RateUsStarManager) sits on it: five
+// stars, the store button and the mail button.
+void MainSceneBuilder::buildRateUs(GameObject& canvas) {
+    GameObject& rate = uiPanel("RateusCanvas", canvas, kScreen, kDim, false);
+    GameObject& board = uiPanel("rate board", rate, kBoardRect, kBoard);
+    uiText("rate title", board, {0, 20, 700, 60}, "Do you like the game?", 34);
+    bindDirector(uiButton("rate close", board, {630, 10, 60, 60}, "X"), "HideRateus");
+    attachScripts(rate, {"RateUsStarManager"});
+    for (int i = 0; i < 5; ++i)
+        bindCall(uiButton("star " + std::to_string(i), board, {125.0f + 95 * i, 110, 80, 80}, "*"), rate,
+                 "RateUsStarManager", "OnClicked", i);
+    bindCall(uiButton("rate button", board, {160, 300, 180, 70}, "Rate"), rate, "RateUsStarManager", "Rateus");
+    bindCall(uiButton("write button", board, {360, 300, 180, 70}, "Write us"), rate, "RateUsStarManager", "SendEmail");
+    d_->RateusCanvas = &rate;
+}
+
+void MainSceneBuilder::buildDialogue(GameObject& canvas) {
+    GameObject& panel = uiPanel("discusionbackground", canvas, {140, 540, 1000, 150}, {0, 0, 0, 0.75f}, false);
+    d_->discusion = &uiText("discusion", panel, {24, 12, 952, 126}, "", 28);
+    d_->discusion->setColor({1, 1, 1, 1});
+    d_->discusionbackground = &panel;
+    Button& skip = uiButton("SkipDialogueBtn", canvas, {1150, 590, 110, 60}, "Next", false);
+    bindDirector(skip, "skip");
+    d_->SkipDialogueBtn = &skip.gameObject();
+}
+
+// Full-screen black images; they let touches through to the dialogue.
+void MainSceneBuilder::buildFades(GameObject& canvas) {
+    for (auto [field, name] : {std::pair{&GameManager::imageFade, "imageFade"}, {&GameManager::imageFade1, "imageFade1"}}) {
+        GameObject& o = uiPanel(name, canvas, kScreen, {0, 0, 0, 1}, false);
+        auto& image = *o.getComponent<Image>();
+        image.setEnabled(false);
+        auto& group = o.addComponent<CanvasGroup>();
+        group.setAlpha(0);
+        group.setBlocksRaycasts(false);
+        group.setInteractable(false);
+        d_->*field = &image;
+    }
+}
+
+}  // namespace bc::content

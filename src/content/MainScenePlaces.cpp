@@ -1,0 +1,215 @@
+// The places A to F and the roads between them, as boxes and planes, with
+// the furniture and dressing that the director switches (A's rooms and
+// luggage, D's two house states and the new home's rooms, the park's grown
+// plants, C's lift car, the stage-11 seats). Nothing here has a collider:
+// the places are what the eye sees, the goals are what the story reacts to.
+#include "content/MainSceneBuilder.h"
+#include "content/Places.h"
+#include "content/StageKit.h"
+#include "director/GameManager.h"
+
+namespace bc::content {
+
+using namespace places;
+using namespace kit;
+
+namespace {
+
+PropSpec wall(std::string name, Vec3 at, Vec3 size) { return thing(std::move(name), {at, 0}, boxLook(size, Paint::Wall)); }
+PropSpec ground(std::string name, Vec3 at, float width, float depth, Paint paint) {
+    PropSpec p = thing(std::move(name), {at, 0}, groundLook(width, depth, paint));
+    p.pose.at.y = paint == Paint::Road ? 0.01f : 0.0f;
+    return p;
+}
+PropSpec furniture(std::string name, Vec3 at, Vec3 size, Paint paint = Paint::Wood, float heading = 0) {
+    return thing(std::move(name), {at, heading}, boxLook(size, paint));
+}
+
+std::vector<PropSpec> roads() {
+    return {
+        ground("A's street", road(0, -10), 100, 6, Paint::Road),
+        ground("the avenue", road(30, 40), 6, 100, Paint::Road),
+        ground("the boulevard", road(40, 90), 300, 6, Paint::Road),
+        ground("the park road", road(34, -17), 6, 14, Paint::Road),
+        ground("D's street", road(78, 100), 6, 20, Paint::Road),
+        ground("E's access road", road(-80, 98), 6, 10, Paint::Road),
+        ground("the road to F", road(-45, -60), 6, 100, Paint::Road),
+        ground("F's lane", road(-80, -112), 70, 6, Paint::Road),
+    };
+}
+
+// A: the old home. Front door at A(0, 4) facing the street; hall in the
+// middle, living room west, kitchen and bedroom east.
+std::vector<PropSpec> placeA() {
+    std::vector<PropSpec> a{
+        ground("A's garden", A(0, 0), 16, 8, Paint::Lawn),
+        ground("A's driveway", A(11, -2), 7, 10, Paint::Floor),
+        ground("A's floor", A(0, 10), 14, 12, Paint::Floor),
+        wall("A's back wall", A(0, 16), {14, 3, 0.2f}),
+        wall("A's west wall", A(-7, 10), {0.2f, 3, 12}),
+        wall("A's east wall", A(7, 10), {0.2f, 3, 12}),
+        wall("A's front wall west", A(-4, 4), {6, 3, 0.2f}),
+        wall("A's front wall east", A(4, 4), {6, 3, 0.2f}),
+        wall("A's hall wall", A(2, 9.5f), {0.1f, 3, 11}),
+        wall("A's crack", A(-3, 4.1f), {0.1f, 2, 0.02f}),
+        wall("A's fence west", A(-4.5f, -4), {7, 1, 0.1f}),
+        wall("A's fence east", A(4.5f, -4), {7, 1, 0.1f}),
+        furniture("A's porch bench", A(-3, 3), {1.6f, 0.45f, 0.5f}),
+        furniture("A's toolbox", A(-4.5f, 12.5f), {0.6f, 0.3f, 0.3f}, Paint::Prop),
+        fills(group("A's interior dressing",
+                    {},
+                    {furniture("A's sofa", A(-5, 12), {2.2f, 0.8f, 0.9f}, Paint::Furniture),
+                     furniture("A's rug", A(-4, 9), {3, 0.02f, 2}, Paint::Luggage),
+                     furniture("A's lamp", A(-6.3f, 5), {0.3f, 1.6f, 0.3f}, Paint::Prop)}),
+              &GameManager::Indoor),
+        joins(group("A's hall furniture", {},
+                    {furniture("A's shoe cabinet", A(1.2f, 6), {0.8f, 1, 0.4f}),
+                     furniture("A's coat rack", A(-1.5f, 5), {0.4f, 1.8f, 0.4f})}),
+              &GameManager::Hall),
+        joins(group("A's bedroom furniture", {},
+                    {furniture("A's bed", A(4.5f, 13.5f), {2, 0.6f, 2.2f}, Paint::Furniture),
+                     furniture("A's wardrobe", A(6.5f, 11), {0.6f, 2, 1.5f})}),
+              &GameManager::BedRoom),
+        joins(group("A's kitchen furniture", {},
+                    {furniture("A's counter", A(6.5f, 6), {0.6f, 0.9f, 3}),
+                     furniture("A's kitchen table", A(4.5f, 7), {1.2f, 0.75f, 1.2f})}),
+              &GameManager::Kitchen),
+    };
+    // The luggage boxes of the hall, the bedroom and the kitchen, and the stack by the door.
+    const Vec3 boxes[] = {A(-1.2f, 7.5f), A(3.5f, 11.5f), A(3.5f, 8.5f), A(1.2f, 4.8f)};
+    const char* names[] = {"box in A's hall", "box in A's bedroom", "box in A's kitchen", "boxes stacked by A's door"};
+    for (int i = 0; i < 4; ++i)
+        a.push_back(joins(thing(names[i], {boxes[i], 0}, boxLook({0.6f, i == 3 ? 1.2f : 0.5f, 0.6f}, Paint::Luggage), false),
+                          &GameManager::Box));
+    return a;
+}
+
+// B: the park. East gate by the car park, fountain in the middle, the
+// partner's bench behind it, the pond south-west, playground south-east.
+std::vector<PropSpec> placeB() {
+    return {
+        ground("the park's lawn", B(0, 0), 50, 50, Paint::Lawn),
+        ground("B's car park", B(34, 20), 14, 12, Paint::Floor),
+        ground("the service lane", B(-28, 0), 4, 50, Paint::Road),
+        thing("the fountain", {B(0, 15), 0}, cylinderLook(3, 1, Paint::Water)),
+        furniture("the partner's bench", B(-6, 4.4f), {1.8f, 0.45f, 0.5f}),
+        thing("the pond", {B(-14, -7), 0}, cylinderLook(8, 0.05f, Paint::Water)),
+        furniture("the pond bench", B(-9, -7), {0.5f, 0.45f, 1.8f}),
+        furniture("the flower beds", B(14, 12), {4, 0.3f, 2}, Paint::Plant),
+        furniture("the playground frame", B(12, -10), {3, 2.5f, 3}, Paint::Prop),
+        furniture("the van stop bench", B(-26, 0), {0.5f, 0.45f, 1.6f}),
+        fills(group("parkPlants", {},
+                    {thing("grown plant 1", {B(-10, 10), 0}, cylinderLook(1.2f, 1.6f, Paint::Plant)),
+                     thing("grown plant 2", {B(10, -2), 0}, cylinderLook(1.2f, 1.6f, Paint::Plant)),
+                     thing("grown plant 3", {B(-18, 12), 0}, cylinderLook(1.2f, 1.6f, Paint::Plant))},
+                    false),
+              &GameManager::parkPlants),
+    };
+}
+
+// C: the dealer's office block. Entrance at C(0, 0) facing the car park;
+// the front desk of the reception inside; the lift at the east end; the
+// upper floor at y 6 with the lift lobby and the dealer's own office.
+std::vector<PropSpec> placeC() {
+    return {
+        ground("C's car park", C(0, -10), 20, 12, Paint::Floor),
+        ground("C's floor", C(0, 8), 20, 16, Paint::Floor),
+        wall("C's front wall west", C(-6, 0), {8, 3, 0.2f}),
+        wall("C's front wall east", C(6, 0), {8, 3, 0.2f}),
+        wall("C's back wall", C(0, 16), {20, 12, 0.2f}),
+        withScripts(thing("C's entrance door", {C(0, 0), 0}, boxLook({2, 2.4f, 0.1f}, Paint::Glass)), {"Opendoor"}),
+        furniture("C's front desk", C(0, 6), {2.4f, 1, 0.8f}),
+        furniture("C's lift shaft", C(9.5f, 10), {1, 12, 2.4f}, Paint::Wall),
+        thing("C's upper floor", {Cup(-2, 10), 0}, groundLook(16, 12, Paint::Floor)),
+        furniture("the dealer's own desk", Cup(0, 13), {2, 0.8f, 1}),
+        fills(group("the lift car upstairs", {Cup(8.2f, 10), 0},
+                    {thing("lift cabin", {{0, 0, 0}, 0}, boxLook({1.6f, 2.4f, 2}, Paint::Glass))}, false),
+              &GameManager::Lift),
+    };
+}
+
+// D: the new home. Front door at D(0, 0) facing east; hall behind it,
+// living room north-west, dining room south-west, bedroom north-east,
+// kitchen south-east; the garden behind, to the west.
+std::vector<PropSpec> placeD() {
+    return {
+        ground("D's floor", D(-6, 0), 12, 16, Paint::Floor),
+        ground("D's garden", D(-20, 0), 16, 16, Paint::Lawn),
+        wall("D's north wall", D(-6, 8), {12, 3, 0.2f}),
+        wall("D's south wall", D(-6, -8), {12, 3, 0.2f}),
+        wall("D's front wall north", D(0, 4.5f), {0.2f, 3, 7}),
+        wall("D's front wall south", D(0, -4.5f), {0.2f, 3, 7}),
+        wall("D's back wall north", D(-12, 4.5f), {0.2f, 3, 7}),
+        wall("D's back wall south", D(-12, -4.5f), {0.2f, 3, 7}),
+        furniture("D's flower bed", D(-18, 5), {3, 0.3f, 1.5f}, Paint::Plant),
+        furniture("D's garden table", D(-14, 3), {1.2f, 0.75f, 1.2f}),
+        furniture("D's garden bench", D(-14, -3), {1.6f, 0.45f, 0.5f}),
+        furniture("D's playground", D(-18, -5), {3, 2, 3}, Paint::Prop),
+        joins(group("D lived in", {},
+                    {furniture("D's curtains", D(0.2f, 2.5f), {0.05f, 1.4f, 1.2f}, Paint::Husband),
+                     furniture("D's window boxes", D(0.3f, -2.5f), {0.2f, 0.3f, 1.2f}, Paint::Plant)},
+                    false),
+              &GameManager::Houses),
+        joins(group("D for rent", {}, {furniture("the for-rent sign", D(3, -2.5f), {0.1f, 1.6f, 1}, Paint::Sign)}),
+              &GameManager::Houses),
+        fills(group("HallnewHome", {},
+                    {furniture("new sofa", D(-9, 6.5f), {2.2f, 0.8f, 0.9f}, Paint::Sofa),
+                     furniture("new armchair", D(-6, 6.8f), {0.9f, 0.9f, 0.9f}, Paint::Armchair),
+                     furniture("new table", D(-8, 3.5f), {1.2f, 0.5f, 0.8f}, Paint::Table),
+                     furniture("new bookshelf", D(-11.5f, 2), {0.4f, 2, 1.4f}, Paint::Bookshelf)},
+                    false),
+              &GameManager::HallnewHome),
+        fills(group("BedRoomnewHome", {}, {furniture("new bed", D(-2.5f, 6.2f), {2, 0.6f, 2.2f}, Paint::Furniture)},
+                    false),
+              &GameManager::BedRoomnewHome),
+        fills(group("KitchennewHome", {}, {furniture("new counter", D(-2.5f, -7.4f), {3, 0.9f, 0.6f})}, false),
+              &GameManager::KitchennewHome),
+        furniture("D's dining table", D(-8, -4), {1.6f, 0.75f, 1}),
+        fills(furniture("old dining chair 1", D(-9, -3), {0.5f, 0.9f, 0.5f}), &GameManager::Level9chair1),
+        fills(furniture("old dining chair 2", D(-7, -3), {0.5f, 0.9f, 0.5f}), &GameManager::Level9chair2),
+    };
+}
+
+std::vector<PropSpec> placeE() {
+    return {
+        ground("E's car park", E(0, -10), 24, 14, Paint::Floor),
+        ground("E's floor", E(0, 12), 30, 24, Paint::Floor),
+        wall("E's front wall west", E(-9, 0), {12, 4, 0.2f}),
+        wall("E's front wall east", E(9, 0), {12, 4, 0.2f}),
+        wall("E's back wall", E(0, 24), {30, 4, 0.2f}),
+        withScripts(thing("E's sliding door", {E(0, 0), 0}, boxLook({3, 2.6f, 0.1f}, Paint::Glass)), {"Opendoor"}),
+        furniture("E's cash machine", E(-4, -0.3f), {0.8f, 1.8f, 0.5f}, Paint::Prop),
+        furniture("E's trolley bay", E(5, 4), {1.2f, 0.2f, 2.4f}, Paint::Prop),
+        furniture("E's shelves", E(0, 13), {8, 2, 0.8f}),
+        furniture("E's counter", E(-8, 8), {1, 1, 3}),
+    };
+}
+
+std::vector<PropSpec> placeF() {
+    return {
+        ground("F's garden", F(0, -6), 16, 10, Paint::Lawn),
+        ground("F's floor", F(0, 7), 16, 16, Paint::Floor),
+        wall("F's front wall west", F(-4.5f, -1), {7, 3, 0.2f}),
+        wall("F's front wall east", F(4.5f, -1), {7, 3, 0.2f}),
+        wall("F's back wall", F(0, 15), {16, 3, 0.2f}),
+        wall("F's inner wall", F(0, 8), {0.1f, 3, 8}),
+        furniture("F's armchair", F(-4, 13), {0.9f, 0.9f, 0.9f}, Paint::Furniture),
+        furniture("F's bed", F(-5, 5), {2, 0.6f, 2}, Paint::Furniture),
+        furniture("F's kitchen counter", F(6, 12), {3, 0.9f, 0.6f}),
+    };
+}
+
+}  // namespace
+
+void MainSceneBuilder::buildPlaces() {
+    const std::pair<const char*, std::vector<PropSpec>> places[] = {
+        {"roads", roads()},        {"place A", placeA()}, {"place B", placeB()}, {"place C", placeC()},
+        {"place D", placeD()},     {"place E", placeE()}, {"place F", placeF()},
+    };
+    for (const auto& [name, props] : places) {
+        GameObject& root = object(name);
+        for (const PropSpec& p : props) prop(p, &root, -1);
+    }
+}
+
+}  // namespace bc::content

@@ -1,0 +1,125 @@
+// Stage 3 (level 4), coins in the park: at A the player is offered the
+// second car (bought, or chosen once owned) and drives to B; timeline 1
+// gets the family out at the car park and seats the partner on his bench
+// again; on foot the player collects B's coins, paints the second bench
+// (the first-colouring bonus) and talks with the partner, who then phones
+// the dealer. The shared arrow leads through goals 0 to 13.
+#include "content/Places.h"
+#include "content/StageKit.h"
+#include "content/StageTables.h"
+
+namespace bc::content {
+
+using namespace places;
+using namespace kit;
+
+namespace {
+
+GoalSpec arrowed(GoalSpec g) { return carrying(std::move(g), {"AssignArrow"}); }
+
+std::vector<PropSpec> bystanders() {
+    PropSpec oldMan = figure("the old man", {B(-20, -12), kNorth}, Paint::Bystander);
+    oldMan.agent = true;
+    oldMan.trigger = cylinder(0.8f, 1.8f);
+    oldMan.carries = {"personStand"};
+    PropSpec dog = thing("his dog", {B(-19, -13), kNorth}, boxLook({0.3f, 0.4f, 0.7f}, Paint::Wood));
+    dog.carries = {"FollowePerson"};
+    PropSpec van = thing("the ice-cream van", {B(-28, 20), kSouth}, boxLook({2, 2.4f, 4.5f}, Paint::Furniture));
+    van.tag = "away";
+    van.solid = true;
+    van.agent = true;
+    van.carries = {"CarWalk"};
+    PropSpec girl = figure("the child at the van stop", {B(-25, 2), kWest}, Paint::Child);
+    girl.trigger = cylinder(4, 2);
+    girl.carries = {"sittingon"};
+    PropSpec sensor = triggerProp("the pond bench sensor", {B(-9, -7), 0}, box({2, 1, 2}), {});
+    sensor.tag = "gway";
+    return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth})};
+}
+
+}  // namespace
+
+StageTable stageTable03() {
+    StageTable t;
+    t.stage = 3;
+    t.start = {.player = {A(0, -5), kEast},            // A's gate
+               .partner = {B(-6, 4.0f), kNorth},       // seated on his bench
+               .child = {A(-5, 2), kSouth},
+               .dealer = cUpstairsDesk(),              // on the phone at C
+               .car = aRightBay()};
+    t.places = {{&GameManager::Level4playerpos, {B(25, 20), kWest}}};  // the exit of B's car park
+
+    t.goals = {
+        // Woman: selectCar once car 1 is owned, otherwise buyCarPanel.
+        arrowed(carDoor("buycar", "A's driveway, beside the right bay", {A(14.6f, -1), kWest})),
+        arrowed(firstCarGoal("piks", "the end of A's street", {road(24, -10), kEast})),
+        arrowed(carGoal("CoinCollection", "the park road", {road(34, -14), kSouth})),
+        arrowed(carGoal("CoinCollection", "the park road by the car park", {road(34, -19), kSouth})),
+        // FollowCar: controls off, timeline 1, which gets the family out.
+        arrowed(parkGoal("LeavePark", "bay 1 of B's car park", {B(30, 20), kSouth})),
+        arrowed(walkGoal("bathDoor", "B's gate", {B(24, 15), kWest})),
+        arrowed(coin("the lawn", {B(16, 12), 0})),
+        arrowed(coin("the fountain", {B(4, 18), 0})),
+        arrowed(coin("the pond path", {B(-10, -3), 0})),
+        arrowed(coin("south of the pond", {B(-6, -12), 0})),
+        arrowed(coin("the playground", {B(6, -14), 0})),
+        arrowed(coin("east of the playground", {B(14, -6), 0})),
+        arrowed(coin("the flower beds", {B(18, 4), 0})),
+        arrowed(coin("by the second bench", {B(12, 8), 0})),
+        // Tap the bench (SelectModel(4)), pick a paint, OK (OkFinal): +500, then the Chat spot.
+        waking(riding(touchMarker("the paint marker at the second bench", {B(10, 13.6f), 0}),
+                      {[] {
+                          PropSpec label = point("paint label", {{0, 1.6f, 0}, 0});
+                          label.caption = "Tap the bench to paint it";
+                          return label;
+                      }()}),
+               {0, {{0.0, show(stageChild({5}))}, {0.0, hide(stageChild({4}))}}, {}}),
+        // PickObject: discubtn, the couple's talk (Discuss), then the call (callForHouse).
+        spot("Chat", "2 m in front of the partner's bench", {B(-6, 6.4f), kSouth}),
+    };
+
+    PropSpec bench = thing("B's second bench", {B(10, 15), kSouth}, boxLook({1.8f, 0.45f, 0.5f}, Paint::Wood));
+    bench.solid = true;
+    bench.onTouch = callOn("BoarderHandle", named("HomeTasks"), "SelectModel", 4);
+    PropSpec glow = point("the bench's glow", {{0, 0.5f, 0}, 0});
+    glow.particles = true;
+    bench.children = {glow};
+    PropSpec rig = withScripts(group("the shared arrow rig", {},
+                                     {withScripts(thing("the shared arrow", {{0, 0.9f, 1.5f}, 0},
+                                                        boxLook({0.3f, 0.1f, 1.0f}, Paint::Sign)),
+                                                  {"ArrowDirection"})}),
+                               {"CarBehind"});
+    t.rootChildren = {
+        cameraAt("the call view", B(-4, 8, 1.6f), B(-6, 4.4f, 1.0f)),
+        group("the rent advert shot", {},
+              {cameraAt("advert camera", A(1, -5.6f, 1.6f), A(1, -4.1f, 1.1f), true),
+               thing("the rent advert, its price circled", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign))},
+              false),
+        group("the park shot", {}, {cameraAt("park camera", B(0, 32, 22), B(0, 0), true)}, false),
+        rig,
+        group("the paint set", {}, {bench}, false),
+        parkingSign("B's Parking sign", B(34, 26)),
+        group("the park's bystanders", {}, bystanders()),
+        joins(cameraAt("talk camera over the shoulder", B(-5.2f, 8.2f, 1.7f), B(-6, 4.4f, 1.0f)), &GameManager::lvl4TalkCams),
+        joins(cameraAt("talk camera on the partner", B(-6.8f, 6.8f, 1.4f), B(-6, 4.2f, 1.1f)), &GameManager::lvl4TalkCams),
+    };
+
+    t.openingSet = group("the rent advert at the gate", {},
+                         {thing("the rent advert", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign)),
+                          dressedFigure("CutScenePlayer[3]", {A(1, -5), kNorth}),
+                          cameraAt("gate camera", A(3, -8, 1.8f), A(1, -4.5f, 1.2f), true)});
+    t.opening = longOpening(call("StartFunction"));
+    t.lines = {"Husband: The rent for that house is more than we have.",
+               "Wife: The park is full of coins today. Let's drive over and collect them!"};
+
+    // Arrival at B: out of the car, and the partner back on his bench.
+    t.later = TimelineSpec{8,
+                           {{0.0, show(named("lamp post camera"))},
+                            {2.5, call("LeavTheCar")},
+                            {2.6, hide(named("lamp post camera"))},
+                            {5.0, onPlayedPair("playerOn")}},
+                           {cameraAt("lamp post camera", B(38, 27, 5), B(30, 20, 0.5f))}};
+    return t;
+}
+
+}  // namespace bc::content
