@@ -1,0 +1,18 @@
+#include "world/Opendoor.h"
+
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+void Opendoor::inspect(bc::Inspector& in) { in.ref("anim", anim); }
+
+void Opendoor::start() {
+    anim = gameObject().getComponent<bc::Animator>();
+    if (!anim) engine().log().warning("Opendoor on " + gameObject().name() + " has no animator; the door cannot open");
+}
+
+void Opendoor::onTriggerEnter(bc::Collider& other) {
+    if (!enabled() || !anim || !other.gameObject().compareTag("Player")) return;
+    anim->setBool("openDoor", true);
+}

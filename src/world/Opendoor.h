@@ -1,0 +1,22 @@
+#pragma once
+// A door that opens as the steered avatar (tag "Player") walks up: its own
+// animator (taken into `anim` when the scene starts) gets "openDoor" true.
+// The door never closes again; walking into it once more changes nothing.
+#include "platform/Component.h"
+
+namespace bc {
+class Animator;
+class Collider;
+}  // namespace bc
+
+class Opendoor : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "Opendoor"; }
+    unsigned hooks() const override { return kStart; }
+    void inspect(bc::Inspector& in) override;
+
+    bc::Animator* anim = nullptr;
+
+    void start() override;
+    void onTriggerEnter(bc::Collider& other) override;
+};

@@ -1,0 +1,15 @@
+#include "world/sitOnLift.h"
+
+#include "characters/AvatarParts.h"
+#include "director/GameManager.h"
+#include "platform/GameObject.h"
+#include "world/CheckpointList.h"
+
+void sitOnLift::react() {
+    GM->inDialogue = true;
+    placeAt(*GM->Dealer, *GM->stageChild(3));
+    GM->sitInLiftbtn->setActive(true);
+    joystickOff();
+    removeSelf();
+    advanceCheckpointList(*GM);
+}
