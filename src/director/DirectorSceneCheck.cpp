@@ -12,8 +12,10 @@
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/CarController.h"
+#include "platform/CharacterAiDriver.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/JoystickDriver.h"
@@ -210,6 +212,39 @@ void checkSoundAndSiblings(const GameManager& d) {
     need(pages->camera, "Tutorials.camera");
 }
 
+// What the conversations, errands and calls reach: their buttons, the tea
+// and lift props, the luggage boxes, the talk cameras, the stage children
+// they switch or destroy (stage 3's and 11's call sets, stage 10's two
+// drive-by views, stage 11's neighbourhood view, stage 12's ride set with
+// its floor indicator and the dealer's place after the ride) and what the
+// lift ride disables on the player avatars.
+void checkStory(const GameManager& d) {
+    for (auto [p, name] : {std::pair{d.discubtn, "discubtn"}, {d.takeTeaCupbtn, "takeTeaCupbtn"},
+                           {d.passTeaCupbtn, "passTeaCupbtn"}, {d.sitInLiftbtn, "sitInLiftbtn"}, {d.cLbtn, "cLbtn"},
+                           {d.sitPostion, "sitPostion"}, {d.Lift, "Lift"},
+                           {d.Lvl10WomenSitPosition, "Lvl10WomenSitPosition"}})
+        need(p, field(name));
+    hasComponent<bc::Collider>(need(d.sitChair, field("sitChair")), "Collider", field("sitChair"));
+    objects(d.cups, field("cups"), 6);
+    objects(d.Box, field("Box"), 4);
+    objects(d.NewHomeBox, field("NewHomeBox"), 3);
+    objects(d.lvl4TalkCams, field("lvl4TalkCams"), 2);
+    objects(d.lvl10DealCams, field("lvl10DealCams"), 2);
+    childPath(d.otherPLayers[0], entry("otherPLayers", 0), {0});
+    childPath(d.otherPLayers[0], entry("otherPLayers", 0), {1});
+    childPath(d.levels[3], entry("levels", 3), {1});
+    childPath(d.levels[10], entry("levels", 10), {1, 0});
+    childPath(d.levels[10], entry("levels", 10), {1, 1});
+    childPath(d.levels[11], entry("levels", 11), {1, 0});
+    GameObject* indicator = childPath(d.levels[12], entry("levels", 12), {1, 0});
+    hasComponent<bc::Animator>(indicator, "Animator", entry("levels", 12) + "/1/0");
+    childPath(d.levels[12], entry("levels", 12), {5});
+    for (std::size_t i = 0; i < 2; ++i) {
+        hasComponent<bc::NavAgent>(d.woman1[i], "NavAgent", entry("woman1", i));
+        hasComponent<bc::CharacterAiDriver>(d.woman1[i], "CharacterAiDriver", entry("woman1", i));
+    }
+}
+
 }  // namespace
 
 void checkDirectorScene(const GameManager& director) {
@@ -219,4 +254,5 @@ void checkDirectorScene(const GameManager& director) {
     checkCars(director);
     checkCamerasAndHud(director);
     checkSoundAndSiblings(director);
+    checkStory(director);
 }

@@ -16,6 +16,9 @@
 //   story/GameManagerDialogue.cpp   the dialogue panel and its paging
 //   story/GameManagerFades.cpp      the screen fades and the cutscene skip
 //   story/GameManagerCutScenes.cpp  the scripted cutscenes
+//   story/GameManagerConversations.cpp  the dealer and house conversations
+//   story/GameManagerErrands.cpp    the tea, lift and luggage errands
+//   story/GameManagerCalls.cpp      the phone calls to the dealer
 #include <string>
 #include <vector>
 
@@ -292,6 +295,34 @@ public:
     bc::Sequence waitCutSceen();
     bc::Sequence cutSceenWait();
     bc::Sequence VehicleCutScene();
+
+    // --- Conversations ---
+    void dealerTalk();
+    bc::Sequence TalkToDealer();
+    bc::Sequence camOnOf();
+    void TalkForHouse();
+    bc::Sequence Discuss();
+    bc::Sequence SuperMarketChat();
+    void TalkForHouse2();
+    bc::Sequence Discuss2();
+    void TalkForHouse3();
+    bc::Sequence Discuss3();
+
+    // --- Household errands ---
+    void bringTeaCup();
+    bc::Sequence aftertakingCup();
+    void PassTeaCup();
+    bc::Sequence TeacupPass();
+    void sitOnTheLift();
+    bc::Sequence waitSitLift();
+    void collecLagaue();
+    bc::Sequence waitLaugae();
+    void playerAtHouse();
+
+    // --- Phone calls to the dealer ---
+    void callDealear();
+    bc::Sequence callForHouse();
+    bc::Sequence callForFurniture();
 
     // --- The shared terms, for the director and the scripts around it ---
     bc::GameObject* playerAvatar() const;     // woman1[pno]

@@ -28,9 +28,11 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/CarController.h"
+#include "platform/CharacterAiDriver.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
 #include "platform/Engine.h"
@@ -108,6 +110,7 @@ public:
         buildDialogueAndFades();
         buildSound();
         buildSiblings(own);
+        buildStoryProps();
         checkDirectorScene(d);
         return d;
     }
@@ -345,6 +348,44 @@ private:
         custom.TextPanel = object("TextPanel", false);
         custom.lvl1ObjectOn = {object("lvl1ObjectOn[0]", false)};
         custom.lvl1ObjectOff = {object("lvl1ObjectOff[0]")};
+    }
+
+    // What the conversations, errands and calls reach. Every stage root also
+    // gets children 4 and 5 (hidden; child 5 at (10s + 6, 0, 0), turned like
+    // the start positions), stage 12's floor indicator at child 1/0 an
+    // animator, and the player avatars an AI driver (disabled).
+    void buildStoryProps() {
+        GameManager& d = *d_;
+        for (auto [field, name] : {std::pair{&d.discubtn, "discubtn"}, {&d.takeTeaCupbtn, "takeTeaCupbtn"},
+                                   {&d.passTeaCupbtn, "passTeaCupbtn"}, {&d.sitInLiftbtn, "sitInLiftbtn"},
+                                   {&d.cLbtn, "cLbtn"}, {&d.Lift, "Lift"}})
+            *field = object(name, false);
+        d.cups = objects("cups", 6, false);
+        d.cups[0]->setActive(true);
+        d.sitPostion = place("sitPostion", {60, 0, 6}, 60);
+        d.Lvl10WomenSitPosition = place("Lvl10WomenSitPosition", {110, 0, 6}, 115);
+        d.Lvl10WomenPosition = place("Lvl10WomenPosition", {100, 0, 6}, 105);
+        d.sitChair = object("sitChair");
+        with<bc::BoxCollider>(d.sitChair);
+        d.Box.push_back(object("Box[3]", false));
+        d.NewHomeBox = objects("NewHomeBox", 3, true);
+        d.lvl4TalkCams = objects("lvl4TalkCams", 2, false);
+        d.lvl10DealCams = objects("lvl10DealCams", 2, false);
+        bc::GameObject* arrival = d.otherPLayers[0];
+        for (int i = 0; i < 2; ++i) {
+            bc::GameObject* spot = object(arrival->name() + "/" + std::to_string(i), true, arrival);
+            spot->transform().setPosition({1200.0f + i, 0, 7});
+            spot->transform().setEulerAngles({0, 120.0f + i, 0});
+        }
+        for (int s = 0; s < kDirectorStageCount; ++s) {
+            bc::GameObject* root = d.levels[s];
+            object(root->name() + "/4", false, root);
+            bc::GameObject* fifth = object(root->name() + "/5", false, root);
+            fifth->transform().setPosition(startPosition(s, 6));
+            fifth->transform().setEulerAngles({0, startHeading(s), 0});
+        }
+        with<bc::Animator>(d.levels[12]->child(1)->child(0));
+        for (bc::GameObject* player : d.woman1) with<bc::CharacterAiDriver>(player)->setEnabled(false);
     }
 
     bc::Engine& e_;
