@@ -48,8 +48,10 @@ private:
 };
 
 struct FrameFixture : ::testing::Test {
-    Engine engine;
+    // The log outlives the engine: the probes still write to it when the
+    // engine's objects go down.
     std::vector<std::string> log;
+    Engine engine;
 
     Probe& probeOn(const std::string& objectName, GameObject* parent = nullptr) {
         GameObject& o = engine.createObject(objectName, parent);
@@ -381,8 +383,8 @@ TEST_F(FrameFixture, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST(EngineLifetime, AnEngineGoesDownCleanlyAfterASceneWithAWaitingSequenceWasReplaced) {
-    auto engine = std::make_unique<Engine>();
     std::vector<std::string> log;
+    auto engine = std::make_unique<Engine>();
     engine->scenes().registerScene("S", [&log](Engine& e) {
         auto& p = e.createObject("p").addComponent<Probe>(log);
         (void)p;
