@@ -1,0 +1,9 @@
+#include "characters/CarBehind.h"
+
+#include "platform/GameObject.h"
+
+void CarBehind::inspect(bc::Inspector& in) { in.ref("player", player); }
+
+void CarBehind::update() {
+    if (player) transform().copyPose(player->transform());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A rig glued to another object: every frame it copies `player`'s position
+// and rotation, also while the game is paused.
+#include "platform/Component.h"
+
+namespace bc {
+class GameObject;
+}
+
+class CarBehind : public bc::Behaviour {
+public:
+    const char* typeName() const override { return "CarBehind"; }
+    unsigned hooks() const override { return kUpdate; }
+    void inspect(bc::Inspector& in) override;
+
+    bc::GameObject* player = nullptr;  // the object whose pose is copied
+
+    void update() override;
+};

@@ -1,0 +1,9 @@
+#include "characters/sheCuts.h"
+
+#include "platform/Transform.h"
+
+void sheCuts::inspect(bc::Inspector& in) { in.ref("Target", Target); }
+
+void sheCuts::start() {
+    if (Target) transform().lookAt(Target->position());
+}
