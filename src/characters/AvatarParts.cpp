@@ -29,8 +29,3 @@ void stopLocomotion(bc::Animator* animator) {
 }
 
 void placeAt(bc::GameObject& object, const bc::GameObject& place) { object.transform().copyPose(place.transform()); }
-
-void inspectTransform(bc::Inspector& in, std::string_view name, bc::Transform* transform) {
-    bc::GameObject* object = transform ? &transform->gameObject() : nullptr;
-    in.ref(name, object);
-}

@@ -7,10 +7,7 @@
 // to the avatar's own animator.
 #include <initializer_list>
 #include <string>
-#include <string_view>
 #include <utility>
-
-#include "platform/Inspector.h"
 
 namespace bc {
 class Animator;
@@ -37,6 +34,3 @@ void setPartEnabled(Object* object, bool enabled) {
 
 // Puts the object at the other's world position and rotation.
 void placeAt(bc::GameObject& object, const bc::GameObject& place);
-
-// Lists a transform reference as the object it belongs to.
-void inspectTransform(bc::Inspector& in, std::string_view name, bc::Transform* transform);

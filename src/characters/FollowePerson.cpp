@@ -10,7 +10,7 @@ constexpr float kSpeed = 6.0f;
 }  // namespace
 
 void FollowePerson::inspect(bc::Inspector& in) {
-    inspectTransform(in, "FollowTarget", FollowTarget);
+    in.ref("FollowTarget", FollowTarget);
     in.field("distance", distance);
     in.ref("anim", anim);
 }

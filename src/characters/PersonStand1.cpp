@@ -15,7 +15,7 @@ void PersonStand1::inspect(bc::Inspector& in) {
     in.ref("anim", anim);
     in.ref("GM", GM);
     in.field("distance", distance);
-    inspectTransform(in, "target", target);
+    in.ref("target", target);
 }
 
 // Only in stages 3 and 8 do the figures named "ManA" and "WomanA" turn to

@@ -15,7 +15,6 @@
 #include "platform/NavAgent.h"
 #include "settings/SettingsKeys.h"
 #include "world/CheckpointList.h"
-#include "world/DirectorSteps.h"
 #include "world/GoalCoins.h"
 
 namespace {
@@ -28,7 +27,7 @@ void show(bc::GameObject* object, bool shown) {
 
 void Woman::inspect(bc::Inspector& in) {
     in.ref("GM", GM);
-    inspectTransform(in, "target", target);
+    in.ref("target", target);
     in.ref("g", g);
     in.ref("anim", anim);
 }
@@ -225,7 +224,7 @@ void Woman::dealerTalk(bc::GameObject& goal) {
     if (bc::GameObject* side = player->child(3)) GM->partner()->transform().setPosition(side->transform().position());
     setFollowTarget(GM->partner(), "FollowPlayer", &GM->Dealer->transform());
     if (!opensDealerTalk(gameObject().name())) return;
-    callDirectorStep(*GM, "dealerTalk");
+    GM->dealerTalk();
     consumeGoal(goal);
 }
 
@@ -233,5 +232,5 @@ void Woman::place(bc::GameObject& goal) {
     setBools(womanAnimator(GM->playerAvatar()), {{"walk", false}, {"run", false}, {"Idel", true}});
     consumeGoal(goal);
     advanceCheckpointList(*GM);
-    callDirectorStep(*GM, "TalkForHouse3");
+    GM->TalkForHouse3();
 }

@@ -8,7 +8,7 @@
 void foundedPerson::inspect(bc::Inspector& in) {
     in.ref("GM", GM);
     in.ref("anim", anim);
-    inspectTransform(in, "target", target);
+    in.ref("target", target);
 }
 
 void foundedPerson::start() {

@@ -7,7 +7,7 @@
 
 void sittingon::inspect(bc::Inspector& in) {
     in.ref("anim", anim);
-    inspectTransform(in, "sitpos", sitpos);
+    in.ref("sitpos", sitpos);
 }
 
 void sittingon::onTriggerEnter(bc::Collider& other) {

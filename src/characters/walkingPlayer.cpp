@@ -15,7 +15,7 @@ void walkingPlayer::inspect(bc::Inspector& in) {
     in.ref("GM", GM);
     in.ref("Agent", Agent);
     in.ref("desti", desti);
-    inspectTransform(in, "target", target);
+    in.ref("target", target);
     in.field("distance", distance);
 }
 

@@ -1,11 +1,10 @@
 #include "world/ArrowDirection.h"
 
-#include "characters/AvatarParts.h"
 #include "platform/Engine.h"
 
 ArrowDirection* ArrowDirection::instance = nullptr;
 
-void ArrowDirection::inspect(bc::Inspector& in) { inspectTransform(in, "target", target); }
+void ArrowDirection::inspect(bc::Inspector& in) { in.ref("target", target); }
 
 void ArrowDirection::awake() {
     if (instance && instance != this && !instance->isDestroyed() && !instance->isPendingDestroy()) {

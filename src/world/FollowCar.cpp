@@ -10,7 +10,6 @@
 #include "platform/Engine.h"
 #include "platform/Rigidbody.h"
 #include "world/CheckpointList.h"
-#include "world/DirectorSteps.h"
 #include "world/GoalCoins.h"
 
 namespace {
@@ -68,7 +67,7 @@ void FollowCar::place(bc::GameObject& goal) {
     coast();
     consumeGoal(goal);
     advanceCheckpointList(*GM);
-    callDirectorStep(*GM, "TalkForHouse2");
+    GM->TalkForHouse2();
 }
 
 void FollowCar::leavePark(bc::GameObject& goal) {
