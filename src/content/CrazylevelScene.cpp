@@ -25,7 +25,9 @@ constexpr int kLevels = 10;
 constexpr int kColumns = 5;
 // The first three buttons' own tint, until the hint has been dismissed once.
 constexpr Color kFirstLevelsTint{0.98f, 0.85f, 0.55f, 1};
-constexpr Color kPanelColour{0.35f, 0.62f, 0.9f, 1};
+constexpr Color kPanelColour{0.55f, 0.78f, 0.97f, 1};
+constexpr Color kBoardColour{0.2f, 0.36f, 0.62f, 1};
+constexpr Color kLevelColour{0.86f, 0.91f, 1.0f, 1};
 
 CLManager& buildManager(Engine& e) {
     GameObject& manager = e.createObject("LevelManager");
@@ -44,13 +46,16 @@ CLManager& buildManager(Engine& e) {
     return levels;
 }
 
+// The buttons sit on a board of their own colour, so they stand out also
+// once the panel behind has been whitened.
 void buildLevelButtons(Engine& e, GameObject& panel, CLManager& levels) {
-    GameObject& container = node(e, "LevelButtons", panel, centre({0, 10}, {1000, 400}));
+    GameObject& board = image(e, "LevelBoard", panel, centre({0, 10}, {1060, 450}), kBoardColour, "board").gameObject();
+    GameObject& container = node(e, "LevelButtons", board, centre({0, 0}, {1000, 400}));
     levels.container = &container;
     for (int i = 0; i < kLevels; ++i) {
         const float x = 15.0f + 200.0f * static_cast<float>(i % kColumns);
         const float y = 15.0f + 200.0f * static_cast<float>(i / kColumns);
-        const Color tint = i < 3 ? kFirstLevelsTint : kWhite;
+        const Color tint = i < 3 ? kFirstLevelsTint : kLevelColour;
         Button& level = button(e, "Level" + std::to_string(i + 1), container, topLeft({x, y}, {170, 170}), "", tint,
                                "level_" + std::to_string(i + 1));
         level.bind(levels, "setLevel", i);
@@ -85,7 +90,7 @@ void buildCrazylevelScene(Engine& e) {
     GameObject& root = canvas(e, "LevelCanvas");
     GameObject& panel = cover(e, "LevelPanel", root, kPanelColour, "level_background");
     levels.mainPanel = &panel;
-    label(e, "Title", panel, top({0, 24}, {600, 70}), "Select Level", 52, kWhite);
+    label(e, "Title", panel, top({0, 24}, {600, 70}), "Select Level", 52);
     buildLevelButtons(e, panel, levels);
     button(e, "BackButton", panel, topLeft({20, 20}, {150, 64}), "Back", kRed).bind(levels, "BackToInApp");
     button(e, "SkipButton", panel, bottomRight({-30, -24}, {340, 80}), "Skip Level (Video)", kOrange, "video_button")

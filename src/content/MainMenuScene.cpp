@@ -50,9 +50,9 @@ GameObject& buildMenuManager(Engine& e, mainmenu*& menu) {
 
 void buildBackdrop(Engine& e, GameObject*& introCamera) {
     props::neighbourhood(e);
-    props::family(e, "Family", {-1.2f, 0, 3}, {0.9f, 0.35f, 0.6f, 1}, {0.2f, 0.4f, 0.85f, 1});
-    props::car(e, "FamilyCar", {3.5f, 0.8f, 3}, props::material("MenuCar", {0.85f, 0.12f, 0.12f, 1}));
-    props::camera(e, "MenuCamera", {0, 3, -7}, {0, 1.5f, 4});
+    props::family(e, "Family", {-3.3f, 0, 1}, {0.9f, 0.35f, 0.6f, 1}, {0.2f, 0.4f, 0.85f, 1});
+    props::car(e, "FamilyCar", {3.4f, 0.8f, 1.5f}, props::material("MenuCar", {0.85f, 0.12f, 0.12f, 1}));
+    props::camera(e, "MenuCamera", {0, 3.5f, -10}, {0, 2, 6});
     introCamera = &props::camera(e, "IntroCamera", {-9, 6, -6}, {0, 1.5f, 6}, 1);
 }
 
@@ -97,7 +97,7 @@ Button& buildMainPanel(Engine& e, GameObject& canvas, mainmenu& menu) {
     label(e, "Title", panel, top({0, 24}, {700, 90}), "Brindlecove", 72, kWhite);
     buildCoinBar(e, panel, menu);
     buildDailyReward(e, panel);
-    button(e, "PlayButton", panel, centre({0, 20}, {320, 110}), "PLAY", kGreen).bind(menu, "PlayLevel");
+    button(e, "PlayButton", panel, centre({0, 130}, {260, 96}), "PLAY", kGreen).bind(menu, "PlayLevel");
     button(e, "SettingsButton", panel, bottom({-240, -36}, {210, 80}), "Settings", kBlue).bind(menu, "OpenSetting");
     Button& rate = button(e, "RateUsButton", panel, bottom({0, -36}, {210, 80}), "Rate Us", kOrange);
     rate.bind(menu, "OpenRateus");

@@ -66,7 +66,7 @@ TEST_F(CLManagerTest, TheHintShowsUntilDismissedAndThenThePanelsTurnWhite) {
     const bc::Color white{255, 255, 255, 255};
     EXPECT_EQ(levels().mainPanel->getComponent<bc::Image>()->color(), white);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(levelButton(i).color(), white) << i;
-    EXPECT_EQ(levelButton(3).color(), (bc::Color{1, 1, 1, 1}));
+    EXPECT_EQ(levelButton(3).color(), (bc::Color{0.86f, 0.91f, 1.0f, 1}));  // untouched
 }
 
 TEST_F(CLManagerTest, StoredSoundOffSilencesTheScreenFromTheFirstFrame) {
