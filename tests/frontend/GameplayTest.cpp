@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEndFixture.h"
+#include "director/CarColourChoice.h"
 #include "frontend/OnBoardIn.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
@@ -229,9 +230,9 @@ TEST_F(GameplayTest, ConfirmingTheCarStoresItAndPaintsTheCarOfTheGame) {
     EXPECT_EQ(store().getInt("car1"), 1);
     EXPECT_EQ(store().getInt("car2"), 0);
     EXPECT_EQ(events(), (std::vector<std::string>{"Selected_Car_2", "Selected_Player_1"}));
-    EXPECT_EQ(Gameplay::carColor, 1);
     engine.step();
-    EXPECT_EQ(Gameplay::carColor, 1);  // carried to the level selection in memory
+    EXPECT_EQ(Gameplay::carColor, 1);  // carried on in memory, not stored
+    EXPECT_EQ(chosenCarColour(engine), 1);  // what the game scene paints its car with
 }
 
 TEST_F(GameplayTest, LeavingTheGarageKeepsTheModeValue) {
