@@ -1,9 +1,16 @@
 #include "content/SceneScripts.h"
 
+#include "world/WalkSceneScripts.h"
+
 namespace bc::content {
 
 // Each later part adds its scripts here, one case per class, e.g.
 //   if (className == "Woman") { auto& w = on.addComponent<Woman>(); w.setEnabled(enabled); ...; return true; }
-bool attachSceneScript(GameObject&, std::string_view, bool, GameManager&) { return false; }
+// The walking scripts (avatar, followers, sitters, car goals, finishes,
+// arrows, coins, show/hide switch) come from attachWalkScript.
+bool attachSceneScript(GameObject& on, std::string_view className, bool enabled, GameManager& director) {
+    if (attachWalkScript(on, className, enabled, director)) return true;
+    return false;
+}
 
 }  // namespace bc::content

@@ -1,0 +1,33 @@
+#pragma once
+// How the game scene attaches the walking scripts by class name: Woman,
+// FollowPlayer, walkingPlayer, personStand, PersonStand1, FollowePerson,
+// foundedPerson, PersonSit, sittingon, CarWalk, FollowCar, finshLine,
+// fininshgame, Arrow, ArrowDirection, AssignArrow, CoinRotate and
+// EnableDisableObjects.
+//
+// Each script gets the director (GM) and what its own object provides (its
+// animator, its navigation agent). The family's fixed wiring is done here
+// too: Woman.target and foundedPerson.target are the dealer; a partner's
+// FollowPlayer and walkingPlayer follow the player avatar of the same pair
+// (partner "HusbandPair0" pairs with woman1[0], "WifePair1" with
+// woman1[1]) towards its child 4; a player avatar's FollowPlayer follows
+// the dealer towards his "DealerFollowPoint". So the dealer must be built
+// before the family, and each player avatar before its partner.
+//
+// What only the stage's content knows is left for the builder to set after
+// attaching: PersonStand1.target (unless the figure's child 0 is its
+// target point), personStand.desti and .target, FollowePerson.FollowTarget,
+// sittingon.sitpos, CarWalk.desti, ArrowDirection.target and the arrays of
+// EnableDisableObjects.
+#include <string_view>
+
+class GameManager;
+
+namespace bc {
+class GameObject;
+}
+
+// Adds the script `className` to `on`, enabled or not; false when the class
+// is none of the walking scripts. Throws bc::SceneBuildError when the family
+// wiring finds a spouse or the dealer not built yet.
+bool attachWalkScript(bc::GameObject& on, std::string_view className, bool enabled, GameManager& director);
