@@ -130,7 +130,9 @@ TEST_P(LevelPick, RecordsTheLevelAndShowsLoadingWithoutLoadingAScene) {
     engine.step();
     EXPECT_EQ(flow.Level, GetParam().level);
     EXPECT_EQ(engine.settings().hasKey("LevelKey"), GetParam().stored);
-    if (GetParam().stored) EXPECT_EQ(engine.settings().getInt("LevelKey"), GetParam().level);
+    if (GetParam().stored) {
+        EXPECT_EQ(engine.settings().getInt("LevelKey"), GetParam().level);
+    }
     EXPECT_FALSE(select.activeSelf());
     EXPECT_TRUE(loading.activeSelf());
     EXPECT_EQ(engine.scenes().loadCount(), loads);
