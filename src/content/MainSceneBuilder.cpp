@@ -137,6 +137,18 @@ void MainSceneBuilder::buildDirector() {
     d_->sound_touch = "touch";
     d_->walkSound = "footstep";
     nameObject(-1, "GameManager", *own_);
+
+    GameObject& music = object("sManager");
+    auto& theme = music.addComponent<AudioSource>();
+    theme.setClip("family theme");
+    theme.setLoop(true);
+    theme.setVolume(0.4f);
+    theme.setPlayOnAwake(true);
+    d_->sManager = &theme;
+    // Shown when a new action button is announced (ButtonActiveSound).
+    GameObject& announcer = object("btnSound", nullptr, false);
+    announcer.addComponent<AudioSource>();
+    d_->btnSound = &announcer;
 }
 
 // ---- the check ----

@@ -73,11 +73,10 @@ void MainSceneBuilder::buildCars() {
         sound.setPlayOnAwake(true);
         sound.setVolume(0.5f);
         engine.addComponent<ParticleEffect>().setLoop(true);
-        attachScripts(car, {"FollowCar"});
-
         d_->Vehical.push_back(&car);
         d_->carMaterials.push_back(paint);
         d_->carColors.push_back({{model.colours[0], model.colours[1], model.colours[2]}});
+        attachScripts(car, {"FollowCar"});
     }
 }
 

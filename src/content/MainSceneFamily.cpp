@@ -83,6 +83,9 @@ void MainSceneBuilder::buildFamily() {
     d_->man = &buildAvatar("SpareMan", Paint::Husband, false);
 }
 
+// Each avatar's director field is set before its scripts are attached, as
+// the scripts take their scene values from the director.
+
 // The steered spouse of pair p: the wife in pair 0, the husband in pair 1.
 void MainSceneBuilder::buildPlayerAvatar(int p) {
     const std::string pair = std::to_string(p);
@@ -114,9 +117,9 @@ void MainSceneBuilder::buildPlayerAvatar(int p) {
     nameObject(-1, goods.name(), goods);
     addLook(trolley, {Shape::Box, {0.6f, 0.9f, 0.9f}, Paint::Prop}, true);
 
+    d_->woman1.push_back(&a);
     attachScripts(a, {"Woman", "PickObject"});
     attachScripts(a, {"FollowPlayer"}, false);
-    d_->woman1.push_back(&a);
 }
 
 // Pair p's own copy of a closing timeline: shown by the stage's timeline 1
@@ -144,9 +147,9 @@ void MainSceneBuilder::buildPartner(int p) {
     GameObject& carried = object("box in the arms of partner " + pair, &hand, false);
     addLook(carried, {Shape::Box, {0.5f, 0.4f, 0.4f}, Paint::Luggage}, false);
     nameObject(-1, carried.name(), carried);
+    d_->man1.push_back(&a);
     attachScripts(a, {"OnTriggerotherObject", "foundedPerson"});
     attachScripts(a, {"Woman", "FollowPlayer", "walkingPlayer", "PersonSit"}, false);
-    d_->man1.push_back(&a);
 }
 
 void MainSceneBuilder::buildDealer() {
@@ -156,8 +159,8 @@ void MainSceneBuilder::buildDealer() {
     addLook(handset, {Shape::Box, {0.07f, 0.14f, 0.01f}, Paint::Dealer}, false);
     nameObject(-1, handset.name(), handset);
     object("DealerFollowPoint", &a).transform().setLocalPosition({0, 0, -1.5f});
-    attachScripts(a, {"Woman", "Dealer"}, false);
     d_->Dealer = &a;
+    attachScripts(a, {"Woman", "Dealer"}, false);
 }
 
 // The child of stage 0: smaller, steered with the stick; the feet carry
@@ -186,8 +189,8 @@ void MainSceneBuilder::buildChild() {
     input.cameraTransform = &d_->mainCamera->transform();
     input.setEnabled(false);
     c.addComponent<JoystickDriver>().cameraTransform = &d_->mainCamera->transform();
-    attachScripts(c, {"ChildPlayer"});
     d_->child = &c;
+    attachScripts(c, {"ChildPlayer"});
 }
 
 }  // namespace bc::content

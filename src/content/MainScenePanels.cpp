@@ -7,6 +7,7 @@
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
 #include "director/Tutorials.h"
+#include "frontend/RateUsStarManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -141,19 +142,25 @@ void MainSceneBuilder::buildPausePanel(GameObject& canvas) {
     d_->pause = &pause;
 }
 
-// The rate-us panel's own script (RateUsStarManager) sits on it: five
-// stars, the store button and the mail button.
+// The rate-us panel carries its own star script: five stars, the store
+// button and the mail button (one of the two shows, by the rating).
 void MainSceneBuilder::buildRateUs(GameObject& canvas) {
     GameObject& rate = uiPanel("RateusCanvas", canvas, kScreen, kDim, false);
     GameObject& board = uiPanel("rate board", rate, kBoardRect, kBoard);
     uiText("rate title", board, {0, 20, 700, 60}, "Do you like the game?", 34);
     bindDirector(uiButton("rate close", board, {630, 10, 60, 60}, "X"), "HideRateus");
-    attachScripts(rate, {"RateUsStarManager"});
-    for (int i = 0; i < 5; ++i)
-        bindCall(uiButton("star " + std::to_string(i), board, {125.0f + 95 * i, 110, 80, 80}, "*"), rate,
-                 "RateUsStarManager", "OnClicked", i);
-    bindCall(uiButton("rate button", board, {160, 300, 180, 70}, "Rate"), rate, "RateUsStarManager", "Rateus");
-    bindCall(uiButton("write button", board, {360, 300, 180, 70}, "Write us"), rate, "RateUsStarManager", "SendEmail");
+    auto& stars = rate.addComponent<RateUsStarManager>();
+    for (int i = 0; i < 5; ++i) {
+        Button& star = uiButton("star " + std::to_string(i), board, {125.0f + 95 * i, 110, 80, 80}, "*");
+        star.bind(stars, "OnClicked", i);
+        stars.stars.push_back(&star.gameObject());
+    }
+    Button& store = uiButton("rate button", board, {260, 300, 180, 70}, "Rate");
+    store.bind(stars, "Rateus");
+    stars.buttonRateUs = &store.gameObject();
+    Button& mail = uiButton("write button", board, {260, 300, 180, 70}, "Write us");
+    mail.bind(stars, "SendEmail");
+    stars.buttonWriteUs = &mail.gameObject();
     d_->RateusCanvas = &rate;
 }
 

@@ -35,6 +35,9 @@ std::vector<PropSpec> roads() {
         ground("E's access road", road(-80, 98), 6, 10, Paint::Road),
         ground("the road to F", road(-45, -60), 6, 100, Paint::Road),
         ground("F's lane", road(-80, -112), 70, 6, Paint::Road),
+        thing("the villa", {road(40, 97), 0}, boxLook({14, 7, 10}, Paint::Wall)),
+        thing("the apartment block", {road(-50, 98), 0}, boxLook({12, 18, 10}, Paint::Wall)),
+        thing("the hospital tower", {road(40, 140), 0}, boxLook({10, 30, 10}, Paint::Furniture)),
     };
 }
 

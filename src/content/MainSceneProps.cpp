@@ -97,7 +97,7 @@ void MainSceneBuilder::buildProps() {
         PropSpec piece = thing(std::string("piece ") + kPieces[k].name, {kPieces[k].at, 0},
                                boxLook(kPieces[k].size, kPieces[k].paint));
         piece.solid = true;
-        piece.children = {point("glow", {{0, 0.5f, 0}, 0})};
+        piece.children = {point(std::string("glow of the ") + kPieces[k].name, {{0, 0.5f, 0}, 0})};
         GameObject& o = prop(piece, &rig, -1);
         o.child(0)->addComponent<ParticleEffect>().setLoop(true);
         o.getComponent<BoxCollider>()->setEnabled(k == 0);
@@ -139,9 +139,9 @@ void MainSceneBuilder::buildStandPoints() {
                          nullptr, -1));
     const Pose fStops[] = {
         {F(-0.5f, -1.5f), kNorth}, {F(0.5f, -1.5f), kNorth},  // hall
-        {F(-3.5f, 3.5f), kNorth},  {F(-2.5f, 3.5f), kNorth},  // bedroom
-        {F(3.5f, 3.5f), kNorth},   {F(2.5f, 3.5f), kNorth},   // children's room
-        {F(3.5f, 9.5f), kNorth},   {F(2.5f, 9.5f), kNorth},   // kitchen
+        {F(-3.5f, 2), kNorth},     {F(-2.5f, 2), kNorth},     // bedroom
+        {F(3.5f, 2), kNorth},      {F(2.5f, 2), kNorth},      // children's room
+        {F(3.5f, 8), kNorth},      {F(2.5f, 8), kNorth},      // kitchen
     };
     std::vector<PropSpec> tour;
     for (int i = 0; i < 8; ++i) tour.push_back(point("F stand point " + std::to_string(i), fStops[i]));
@@ -149,8 +149,8 @@ void MainSceneBuilder::buildStandPoints() {
     for (int i = 8; i <= 11; ++i) list.push_back(&fTour);
     std::vector<PropSpec> living;
     for (int i = 0; i < 8; ++i) living.push_back(point("D stand point " + std::to_string(i), {D(-6.0f - 0.5f * i, 2), kNorth}));
-    living.push_back(point("D stand point of the partner", {D(-9.5f, 5.5f), kWest}));
-    living.push_back(point("D stand point of the player avatar", {D(-9.5f, 4.5f), kWest}));
+    living.push_back(point("D stand point of the partner", {D(-9, 5.5f), kNorth}));
+    living.push_back(point("D stand point of the player avatar", {D(-8, 5.5f), kNorth}));
     list.push_back(&prop(group("D living-room stand points", {}, living), nullptr, -1));
 
     for (int i = 0; i < 4; ++i)
@@ -168,7 +168,7 @@ void MainSceneBuilder::buildErrandProps() {
         &prop(thing("cup on the side table", {D(-4.8f, 7.2f, 0.5f), 0}, cylinderLook(0.08f, 0.1f, Paint::Furniture), false),
               nullptr, -1),
         &prop(point("tea stand spot at the counter", {D(-2.5f, -6.4f), kSouth}), nullptr, -1),
-        &prop(point("tea stand spot before the armchair", {D(-6, 5.6f), kNorth}), nullptr, -1),
+        &prop(point("tea stand spot before the armchair", {D(-6, 5.2f), kNorth}), nullptr, -1),
     };
     d_->phone = {
         &prop(thing("family phone on the bench", {B(-5.5f, 4.4f, 0.45f), 0}, boxLook({0.07f, 0.02f, 0.14f}, Paint::Dealer), false),

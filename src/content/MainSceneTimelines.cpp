@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Operations.h"
 #include "platform/Timeline.h"
+#include "story/CustomCutScene.h"
 
 namespace bc::content {
 
@@ -74,6 +75,16 @@ void MainSceneBuilder::buildTimelines(const StageTable& t) {
         set.active = false;
         d_->CutSceneObj.push_back(&prop(set, nullptr, t.stage));
     }
+}
+
+// Stage 0's scripted look at the ball: it shows the ball on the road
+// (stage 0's child 1) and hides the two kicking children of the opening set.
+void MainSceneBuilder::wireOpeningOfStage0() {
+    auto& cut = *own_->getComponent<CustomCutScene>();
+    cut.lvl1ObjectOn = {resolve(stageChild({1}), 0)};
+    cut.lvl1ObjectOff = {stageObject(0, "kicking child 1"), stageObject(0, "kicking child 2")};
+    for (GameObject* o : cut.lvl1ObjectOff)
+        if (!o) throw SceneBuildError("missing the kicking children of stage 0's opening set");
 }
 
 // A cue that names something missing is a fault of the tables: refused.

@@ -33,7 +33,7 @@ inline Vec3 D(float x, float z, float y = 0) { return kD + Vec3(x, y, z); }
 inline Vec3 E(float x, float z, float y = 0) { return kE + Vec3(x, y, z); }
 inline Vec3 F(float x, float z, float y = 0) { return kF + Vec3(x, y, z); }
 // A point on the roads between the places.
-inline Vec3 road(float x, float z) { return {x, 0, z}; }
+inline Vec3 road(float x, float z, float y = 0) { return {x, y, z}; }
 
 // Headings.
 inline constexpr float kNorth = 0, kEast = 90, kSouth = 180, kWest = 270;

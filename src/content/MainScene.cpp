@@ -1,0 +1,17 @@
+#include "content/MainScene.h"
+
+#include "content/AdsScenes.h"
+#include "content/MainSceneBuilder.h"
+#include "platform/Engine.h"
+
+namespace bc {
+
+void buildMainScene(Engine& engine) { content::MainSceneBuilder(engine).build(); }
+
+void registerGameScene(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    scenes.registerScene("MainScene", buildMainScene);
+    if (!scenes.hasScene("Loading")) scenes.registerScene("Loading", buildLoadingScene);
+}
+
+}  // namespace bc

@@ -1,0 +1,52 @@
+// Stage 12, meeting the dealer: the couple drives from D to C, walks in,
+// and the following partner's step into the lift trigger (sitOnLift) offers
+// the ride; upstairs the player avatar walks into the dealer's office,
+// where "finsh" in the doorway ends the stage. No cut-scene.
+#include "content/Places.h"
+#include "content/StageKit.h"
+#include "content/StageTables.h"
+
+namespace bc::content {
+
+using namespace places;
+using namespace kit;
+
+StageTable stageTable12() {
+    StageTable t;
+    t.stage = 12;
+    t.start = {.player = dFrontDoor(), .partner = {D(0, 0), kEast}, .child = {A(-5, 2), kSouth},
+               .dealer = cUpstairsDesk(), .car = dKerbCar()};
+    t.places = {{&GameManager::Lvl11WomenPosition, {C(-3, -7), kNorth}},
+                {&GameManager::Lvl11manPosition, {C(-3, -12), kNorth}}};
+
+    // The lift: a box over the cabin floor reaching 1.5 m out into the lobby.
+    GoalSpec lift = carrying(spot("Untagged", "the lift cabin off C's lobby", {C(7.75f, 10), 0}), {"sitOnLift"});
+    lift.volume = box({3, 2.5f, 2});
+    lift = waking(lift, {1, {{0.0, call("StartFader")}, {0.9, onPlayedPair("playerOn")}}, {}});
+    t.goals = {
+        carDoor("car", "D's kerb", {D(3.9f, 4.6f), kEast}),
+        firstCarGoal("piks", "the end of D's street", {road(78, 92), kSouth}),
+        carGoal("CoinCollection", "the boulevard to C", {road(110, 90), kEast}),
+        carGoal("CoinCollection", "the boulevard by C", {road(135, 90), kEast}),
+        parkGoal("leave", "C's car park", {C(4, -10), kNorth}),
+        walkGoal("bathDoor", "C's entrance door", {C(0, -1), kNorth}),
+        lift,
+        finish("finsh", "the doorway of the dealer's office upstairs", {Cup(0, 10), kNorth}),
+    };
+
+    PropSpec indicator = point("the floor indicator", {Cup(8.5f, 10.9f) + Vec3(0, 2.2f, 0), 0});
+    indicator.animator = true;
+    t.rootChildren = {
+        group("the ride set", {},
+              {indicator, cameraAt("inside the cabin", Cup(8.9f, 10.8f) + Vec3(0, 2, 0), Cup(8, 9.5f) + Vec3(0, 1, 0), true)},
+              false),
+        parkingSign("C's Parking sign", C(0, -16)),
+        point("the dealer's place for the lift", cUpstairsDesk()),
+        point("an empty place", {}),
+        point("the dealer's place after the ride", cUpstairsDesk()),
+    };
+    t.opening = placeholderTimeline();
+    return t;
+}
+
+}  // namespace bc::content
