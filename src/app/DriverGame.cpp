@@ -2,6 +2,7 @@
 
 #include "app/AdsDriverCommands.h"
 #include "app/GameSetup.h"
+#include "app/WalkDriverCommands.h"
 #include "platform/Engine.h"
 #include "platform/SqliteStore.h"
 
@@ -22,6 +23,7 @@ DriverGame::DriverGame(std::unique_ptr<SettingsStore> store)
     : engine_(makeEngine(std::move(store))), commands_(*engine_) {
     // The commands of the parts of the game that bring their own.
     registerAdsCommands(commands_);
+    registerWalkCommands(commands_);
 }
 
 DriverGame::~DriverGame() = default;
