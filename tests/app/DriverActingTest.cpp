@@ -187,6 +187,7 @@ TEST_F(SandboxDriver, ARefusedSceneIsAnErrorNamingWhatIsMissing) {
 }
 
 TEST_F(SandboxDriver, ACommandRegisteredLaterReplacesItsStandIn) {
+    game.commands().registerCommand("goal", [](const DriverCommand& c) -> Response { c.fail("goal: not available yet"); });
     ASSERT_EQ(send("goal"), "! goal: not available yet");
     game.commands().registerCommand("goal", [](const DriverCommand& c) {
         c.requireArgs(0, 0, "goal");
