@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/MainSceneStory.h"
 #include "content/SceneScripts.h"
 #include "director/CLProgress.h"
 #include "director/DirectorSceneCheck.h"
@@ -115,6 +116,7 @@ GameManager& MainSceneBuilder::buildContent() {
     buildStages();
     wireOpeningOfStage0();
     wireCues();
+    wireStory(*this, *d_);
     return *d_;
 }
 

@@ -1,5 +1,6 @@
 #include "content/SceneScripts.h"
 
+#include "story/StorySceneScripts.h"
 #include "world/WalkSceneScripts.h"
 
 namespace bc::content {
@@ -10,6 +11,7 @@ namespace bc::content {
 // arrows, coins, show/hide switch) come from attachWalkScript.
 bool attachSceneScript(GameObject& on, std::string_view className, bool enabled, GameManager& director) {
     if (attachWalkScript(on, className, enabled, director)) return true;
+    if (attachStoryScript(on, className, enabled, director)) return true;
     return false;
 }
 

@@ -120,7 +120,7 @@ void BoarderHandle::Water(int a) {
 void BoarderHandle::SelectModel(int texture) {
     if (!destroyCurrentMarker()) return;
     modelCounter = texture;
-    currentMaterial = model[texture]->getComponent<bc::MeshRenderer>()->material();
+    currentMaterial = model[texture]->getComponentInChildren<bc::MeshRenderer>(true)->material();
     for (int k = 0; k < 3; ++k) {
         textures[k]->setSprite(bc::Sprite{currentMaterial->mainTexture()});
         textures[k]->setColor(modelColors[texture].colors[k]);

@@ -45,7 +45,9 @@ public:
     std::vector<int> levelObjCount;     // by stage: the number of the last object to place
     std::vector<bc::GameObject*> box;     // the objects to place, in order
     std::vector<bc::GameObject*> models;  // their places, each with a sprite renderer switched on when placed
-    std::vector<bc::GameObject*> model;   // the pieces to colour: mesh renderer, box collider, particle effect as child 0
+    // The pieces to colour: a box collider (selectable while enabled), a
+    // particle effect as child 0, a mesh renderer on the piece or below it.
+    std::vector<bc::GameObject*> model;
     bc::GameObject* waterBucket = nullptr;  // an animator with the state "WaterBucket"; child 0 the water
     std::vector<bc::Image*> textures;       // the three colour swatches of the edit panel
     std::vector<TextureColor> textureColor;  // by piece
