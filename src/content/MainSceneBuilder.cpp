@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/MainScenePlay.h"
+#include "content/MainSceneVehicles.h"
 #include "content/MainSceneStory.h"
 #include "content/SceneScripts.h"
 #include "director/CLProgress.h"
@@ -117,6 +119,8 @@ GameManager& MainSceneBuilder::buildContent() {
     wireOpeningOfStage0();
     wireCues();
     wireStory(*this, *d_);
+    wireVehicles(*this, *d_);
+    wirePlay(*this, *d_);
     return *d_;
 }
 

@@ -1,5 +1,7 @@
 #include "content/SceneScripts.h"
 
+#include "content/MainScenePlay.h"
+#include "content/MainSceneVehicles.h"
 #include "story/StorySceneScripts.h"
 #include "world/WalkSceneScripts.h"
 
@@ -12,6 +14,8 @@ namespace bc::content {
 bool attachSceneScript(GameObject& on, std::string_view className, bool enabled, GameManager& director) {
     if (attachWalkScript(on, className, enabled, director)) return true;
     if (attachStoryScript(on, className, enabled, director)) return true;
+    if (attachVehicleScript(on, className, enabled, director)) return true;
+    if (attachPlayScript(on, className, enabled, director)) return true;
     return false;
 }
 

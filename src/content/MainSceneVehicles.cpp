@@ -1,0 +1,192 @@
+#include "content/MainSceneVehicles.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "characters/CarBehind.h"
+#include "content/MainSceneBuilder.h"
+#include "director/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/ScreenRect.h"
+#include "platform/Text.h"
+#include "platform/Timeline.h"
+#include "platform/UiRect.h"
+#include "vehicles/CarControl.h"
+#include "vehicles/ControlTypeFull.h"
+#include "vehicles/VehicleCamera.h"
+
+namespace bc::content {
+
+namespace {
+
+constexpr Color kKey{0.95f, 0.95f, 0.95f, 0.85f};
+constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.8f};
+constexpr std::uint32_t kDefaultLayer = 1u << 0;  // buildings, walls, parked cars
+
+// The viewpoints every car carries after its numbered children, in the order
+// the view button cycles them.
+struct Viewpoint {
+    const char* name;
+    Vec3 at;
+    Vec3 lookAt;
+};
+constexpr Viewpoint kViewpoints[] = {
+    {"driving view: bonnet", {0, 1.5f, 1.0f}, {0, 1.2f, 12}},
+    {"driving view: kerb side", {4.5f, 1.6f, 3.5f}, {0, 0.8f, 0}},
+    {"driving view: high behind", {0, 9, -9}, {0, 0, 4}},
+};
+
+GameObject& uiBox(GameObject& parent, const std::string& name, ScreenRect rect, Color colour, bool active = true) {
+    GameObject& o = parent.engine().createObject(name, &parent);
+    if (!active) o.setActive(false);
+    auto& r = o.addComponent<UiRect>();
+    r.setAnchor({0, 0});
+    r.setPivot({0, 0});
+    r.setPosition({rect.x, rect.y});
+    r.setSize({rect.width, rect.height});
+    auto& image = o.addComponent<Image>();
+    image.setSprite(Sprite{name});
+    image.setColor(colour);
+    return o;
+}
+
+void uiLabel(GameObject& box, const std::string& text, ScreenRect rect) {
+    GameObject& o = box.engine().createObject(box.name() + " label", &box);
+    auto& r = o.addComponent<UiRect>();
+    r.setAnchor({0, 0});
+    r.setPivot({0, 0});
+    r.setPosition({0, 0});
+    r.setSize({rect.width, rect.height});
+    auto& label = o.addComponent<Text>();
+    label.setText(text);
+    label.setFontSize(20);
+}
+
+Button& uiKey(GameObject& parent, const std::string& name, ScreenRect rect, const std::string& text) {
+    GameObject& o = uiBox(parent, name, rect, kKey);
+    uiLabel(o, text, rect);
+    return o.addComponent<Button>();
+}
+
+// The settings button opens a panel of the three steering modes beside it;
+// below it sit the two gear keys and, shown in the semi-automatic mode,
+// the gear control.
+void buildControlSettings(GameObject& settings, ControlTypeFull& c) {
+    GameObject& canvas = settings.parent() ? *settings.parent() : settings;
+    if (auto* press = settings.getComponent<Button>()) press->bind(c, "Settingbtn");
+    else settings.addComponent<Button>().bind(c, "Settingbtn");
+    c.Setting = &settings;
+
+    GameObject& panel = uiBox(canvas, "controltypepanel", {810, 250, 270, 200}, kPanel);
+    uiLabel(panel, "Steering", {0, 0, 270, 40});
+    uiKey(panel, "steer by buttons", {15, 50, 240, 40}, "Buttons").bind(c, "UseTouchMode");
+    uiKey(panel, "steer by tilting", {15, 98, 240, 40}, "Tilt the phone").bind(c, "UseTiltMode");
+    uiKey(panel, "steer by wheel", {15, 146, 240, 40}, "Steering wheel").bind(c, "UseSteeringMode");
+    c.controltypepanel = &panel;
+
+    uiKey(canvas, "automatic gears", {1180, 340, 80, 40}, "Auto").bind(c, "UseAutoGear");
+    uiKey(canvas, "manual gears", {1180, 388, 80, 40}, "Manual").bind(c, "UseSemiAutoGear");
+    GameObject& gear = uiBox(canvas, "Gear", {1090, 340, 80, 88}, kPanel, false);
+    uiLabel(gear, "Gear + / -", {0, 0, 80, 88});
+    c.Gear = &gear;
+}
+
+// Each car's viewpoints hang on a rig of their own that stays glued to the
+// car (CarBehind), so the car keeps its numbered children as they are.
+struct CarViews {
+    const GameObject* car;
+    std::vector<Transform*> views;
+};
+
+CarViews addViewpointRig(GameObject& car) {
+    GameObject& rig = car.engine().createObject(car.name() + " viewpoints");
+    rig.transform().copyPose(car.transform());
+    rig.addComponent<CarBehind>().player = &car;
+    CarViews out{&car, {}};
+    for (const Viewpoint& v : kViewpoints) {
+        GameObject& point = car.engine().createObject(v.name, &rig);
+        point.transform().setLocalPosition(v.at);
+        point.transform().lookAt(rig.transform().transformPoint(v.lookAt));
+        out.views.push_back(&point.transform());
+    }
+    return out;
+}
+
+// A press steps to the next viewpoint of the car being driven; the
+// viewpoints are taken afresh first, since the car can change in a stage.
+void buildViewButton(GameManager& d, VehicleCamera& camera, std::vector<CarViews> cars) {
+    GameObject& canvas = d.carControlsCanvas->gameObject();
+    Button& view = uiKey(canvas, "camera view", {1090, 250, 80, 80}, "View");
+    view.bind(
+        [&camera, cars = std::move(cars)] {
+            camera.cameraSwitchView.clear();
+            for (const CarViews& c : cars)
+                if (camera.target && &camera.target->gameObject() == c.car) camera.cameraSwitchView = c.views;
+        },
+        "VehicleCamera.cameraSwitchView = the driven car's viewpoints");
+    view.bind(camera, "CamSwitch");
+}
+
+void addDoorController(GameObject& car) {
+    if (!car.getComponent<Animator>()) car.addComponent<Animator>();
+    auto& engineSounds = car.addComponent<AudioSource>();
+    auto& door = car.addComponent<CarControl>();
+    door.engineStart = "engine start";
+    door.engineIdle = "engine idle";
+    door.engineStop = "engine stop";
+    door.startStopEng = &engineSounds;
+}
+
+// Stage 6's key hand-over circles the parked car; its driver's door stands
+// open while the camera goes round.
+void openDoorDuringTheOrbit(GameManager& d) {
+    constexpr int kStage = 6;
+    GameObject* later = d.timeLine[kStage].timeLine.size() > 1 ? d.timeLine[kStage].timeLine[1] : nullptr;
+    Timeline* shot = later ? later->getComponent<Timeline>() : nullptr;
+    if (!shot) throw SceneBuildError("missing GameManager.timeLine[6].timeLine[1]: the key hand-over's timeline");
+    auto setDoors = [&d](bool open) {
+        for (GameObject* car : d.Vehical)
+            if (auto* door = car->getComponent<CarControl>()) door->openDoor = open;
+    };
+    shot->add(2.0, [setDoors] { setDoors(true); }, "CarControl.openDoor = true on both cars");
+    shot->add(6.0, [setDoors] { setDoors(false); }, "CarControl.openDoor = false on both cars");
+}
+
+}  // namespace
+
+bool attachVehicleScript(GameObject& on, std::string_view className, bool enabled, GameManager&) {
+    if (className == "VehicleCamera") {
+        auto& camera = on.addComponent<VehicleCamera>();
+        camera.lineOfSightMask = static_cast<int>(kDefaultLayer);
+        camera.setEnabled(enabled);
+        return true;
+    }
+    if (className == "ControlTypeFull") {
+        auto& settings = on.addComponent<ControlTypeFull>();
+        settings.controlMode = ControlMode::Touch;
+        settings.gearMode = GearMode::Auto;
+        buildControlSettings(on, settings);
+        settings.setEnabled(enabled);
+        return true;
+    }
+    return false;
+}
+
+void wireVehicles(const MainSceneBuilder&, GameManager& d) {
+    std::vector<CarViews> views;
+    for (GameObject* car : d.Vehical) {
+        addDoorController(*car);
+        views.push_back(addViewpointRig(*car));
+    }
+    if (auto* camera = d.mainCam ? d.mainCam->getComponent<VehicleCamera>() : nullptr)
+        buildViewButton(d, *camera, std::move(views));
+    openDoorDuringTheOrbit(d);
+}
+
+}  // namespace bc::content
