@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/MainSceneErrands.h"
 #include "content/MainScenePlay.h"
 #include "content/MainSceneVehicles.h"
 #include "content/MainSceneStory.h"
@@ -121,6 +122,7 @@ GameManager& MainSceneBuilder::buildContent() {
     wireStory(*this, *d_);
     wireVehicles(*this, *d_);
     wirePlay(*this, *d_);
+    wireErrands(*this, *d_);
     return *d_;
 }
 

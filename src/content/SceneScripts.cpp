@@ -1,5 +1,6 @@
 #include "content/SceneScripts.h"
 
+#include "content/MainSceneErrands.h"
 #include "content/MainScenePlay.h"
 #include "content/MainSceneVehicles.h"
 #include "story/StorySceneScripts.h"
@@ -16,6 +17,7 @@ bool attachSceneScript(GameObject& on, std::string_view className, bool enabled,
     if (attachStoryScript(on, className, enabled, director)) return true;
     if (attachVehicleScript(on, className, enabled, director)) return true;
     if (attachPlayScript(on, className, enabled, director)) return true;
+    if (attachErrandScript(on, className, enabled, director)) return true;
     return false;
 }
 
