@@ -67,18 +67,29 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, Openings, ::testing::ValuesIn(kOpenings),
 
 class TenMinutes : public GameSceneTest, public ::testing::WithParamInterface<int> {};
 
-// Nobody plays: the instruction's OK is pressed and the stage runs until its
-// timer fails it, then stands on the failure panel.
+// Nobody plays: the instruction's OK is pressed, the stage runs until its
+// timer fails it, and the failure panel's restart goes round again through
+// "Loading", until ten minutes of game time have passed.
 TEST_P(TenMinutes, TenMinutesOfGameTimeWriteNoErrorLine) {
     const int stage = GetParam();
     tutorialSeen();
     ASSERT_TRUE(loadStage(stage)) << lastLog();
-    ASSERT_TRUE(runUntil([&] { return shown(gm().instructionPopUp); }, 20));
-    ASSERT_TRUE(press("instruction OK"));
-    engine.runFrames(36000);
+    const double start = engine.time().time;
+    int restarts = 0;
+    for (int frames = 0; engine.time().time - start < 600; ++frames) {
+        ASSERT_LT(frames, 40000) << "game time stands still";
+        if (engine.scenes().currentScene() == "MainScene" && GameManager::instance) {
+            if (shown(gm().instructionPopUp)) ASSERT_TRUE(press("instruction OK"));
+            if (shown(gm().game_fail) && engine.timeScale() == 0) {
+                ASSERT_TRUE(press("fail restart"));
+                ++restarts;
+            }
+        }
+        engine.step();
+    }
     EXPECT_EQ(errors(), std::vector<std::string>{});
-    EXPECT_TRUE(shown(gm().game_fail)) << "the stage timer ran out";
-    EXPECT_EQ(engine.scenes().currentScene(), "MainScene");
+    EXPECT_GE(restarts, 1) << "every stage's timer is shorter than ten minutes";
+    EXPECT_EQ(gm().Level, stage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, TenMinutes, ::testing::Range(0, kDirectorStageCount),
