@@ -102,7 +102,15 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
+        // Ground planes sit a hair behind whatever lies flat on them (a
+        // floor, a road), so coplanar faces do not flicker.
+        const bool plane = items[begin].shape == Shape::Plane;
+        if (plane) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.0f, 2.0f);
+        }
         drawGroup(items[begin].shape, scratch_.data(), scratch_.size());
+        if (plane) glDisable(GL_POLYGON_OFFSET_FILL);
         begin = end;
     }
     glDepthMask(GL_TRUE);
