@@ -158,8 +158,9 @@ bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, 
         return attachEnabled<AiBallFollow>(on, enabled);
     }
     if (className == "AIChildControl") {
+        // Close enough at the catch for a foot to touch the ball, so it hops.
         auto& run = ensure<NavAgent>(on);
-        run.stoppingDistance = 0.6f;
+        run.stoppingDistance = 0.35f;
         ensure<CharacterMotor>(on).moveSpeed = 1.6f;
         return attachEnabled<AIChildControl>(on, enabled);
     }
