@@ -11,13 +11,11 @@ public:
 
     void show(ConsentErrorCallback onDismissed) override {
         if (!sdk) return;
-        SimulatedConsentSdk* owner = sdk;
-        ++owner->formsShowing_;
-        std::optional<ConsentError> error = owner->failureOf(Step::Dismiss);
-        owner->events_.post(1, [owner, error, onDismissed = std::move(onDismissed)] {
-            --owner->formsShowing_;
-            if (onDismissed) onDismissed(error);
-        });
+        ++sdk->formsShowing_;
+        if (sdk->autoDismiss_)
+            sdk->postDismissal(std::move(onDismissed));
+        else
+            sdk->waiting_.push_back(std::move(onDismissed));
     }
 
     SimulatedConsentSdk* sdk;
@@ -56,6 +54,22 @@ void SimulatedConsentSdk::loadConsentForm(FormCallback onLoaded) {
     events_.post(1, [form, error, onLoaded = std::move(onLoaded)] {
         if (onLoaded) onLoaded(form, error);
     });
+}
+
+void SimulatedConsentSdk::postDismissal(ConsentErrorCallback onDismissed) {
+    std::optional<ConsentError> error = failureOf(Step::Dismiss);
+    events_.post(1, [this, error, onDismissed = std::move(onDismissed)] {
+        --formsShowing_;
+        if (onDismissed) onDismissed(error);
+    });
+}
+
+bool SimulatedConsentSdk::dismissForm() {
+    if (waiting_.empty()) return false;
+    std::vector<ConsentErrorCallback> waiting;
+    waiting.swap(waiting_);
+    for (ConsentErrorCallback& onDismissed : waiting) postDismissal(std::move(onDismissed));
+    return true;
 }
 
 void SimulatedConsentSdk::fail(Step step, std::string text) {

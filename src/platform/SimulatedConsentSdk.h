@@ -13,7 +13,9 @@ namespace bc {
 
 // A consent SDK without a network, for headless runs and tests. The caller
 // sets what it reports; it answers every request on the pump after the
-// request, and a shown form is dismissed on the pump after it was shown.
+// request, and a shown form is dismissed on the pump after it was shown
+// (or, with setAutoDismiss(false), on the pump after dismissForm(): a
+// front-end that shows the form to a player waits for the player).
 //
 // Defaults: status NotRequired, a form available, no step failing. The
 // status stays what the caller set: dismissing a form does not change it.
@@ -45,6 +47,13 @@ public:
     void fail(Step step, std::string text);
     void clearFailure(Step step);
 
+    // Whether a shown form waits for dismissForm() instead of closing on
+    // the next pump by itself (default true: it closes by itself).
+    void setAutoDismiss(bool autoDismiss) { autoDismiss_ = autoDismiss; }
+    // The player closes the forms on screen; their dismissal callbacks run
+    // on the next pump. False when no form waits to be dismissed.
+    bool dismissForm();
+
     // Whether a form is on screen (shown and not yet dismissed).
     bool isFormShowing() const { return formsShowing_ > 0; }
     // The request of the latest update, if any was made.
@@ -54,6 +63,7 @@ private:
     class Form;
 
     std::optional<ConsentError> failureOf(Step step) const;
+    void postDismissal(ConsentErrorCallback onDismissed);
 
     ServiceEventQueue events_;
     ConsentStatus status_ = ConsentStatus::NotRequired;
@@ -61,6 +71,8 @@ private:
     std::array<std::optional<std::string>, 3> failures_;
     std::optional<ConsentRequest> lastRequest_;
     int formsShowing_ = 0;
+    bool autoDismiss_ = true;
+    std::vector<ConsentErrorCallback> waiting_;  // shown forms waiting for dismissForm()
     std::vector<std::weak_ptr<Form>> forms_;
 };
 

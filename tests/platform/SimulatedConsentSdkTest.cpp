@@ -67,6 +67,27 @@ TEST_F(SimulatedConsentSdkTest, EachRequestAnswersOnThePumpAfterIt) {
     EXPECT_FALSE(sdk.isFormShowing());
 }
 
+TEST_F(SimulatedConsentSdkTest, WithoutAutoDismissAShownFormWaitsForThePlayer) {
+    sdk.setAutoDismiss(false);
+    EXPECT_FALSE(sdk.dismissForm()) << "nothing on screen to dismiss";
+    load();
+    sdk.pump();
+    ASSERT_TRUE(form);
+    sdk.fail(Step::Dismiss, "closed badly");
+    show();
+    for (int i = 0; i < 5; ++i) sdk.pump();
+    EXPECT_TRUE(answers.empty()) << "the form stays until the player closes it";
+    EXPECT_TRUE(sdk.isFormShowing());
+
+    ASSERT_TRUE(sdk.dismissForm());
+    EXPECT_TRUE(sdk.isFormShowing()) << "the dismissal is raised on the next pump";
+    EXPECT_TRUE(answers.empty());
+    sdk.pump();
+    EXPECT_EQ(take(), Lines{"dismissed error closed badly"});
+    EXPECT_FALSE(sdk.isFormShowing());
+    EXPECT_FALSE(sdk.dismissForm()) << "a form is dismissed once";
+}
+
 TEST_F(SimulatedConsentSdkTest, ReportsTheStatusSetAndNotRequiredByDefault) {
     EXPECT_EQ(sdk.consentStatus(), ConsentStatus::NotRequired);
     EXPECT_TRUE(sdk.isConsentFormAvailable());

@@ -66,6 +66,8 @@ bool DesktopRuntime::openWindow() {
     if (!renderer_.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer_.error().c_str());
     ui_ = std::make_unique<UiDrawer>(renderer_, minimap_);
     ui_->setFont(uiFont_);
+    ads_.setFont(uiFont_);
+    consent_.setFont(uiFont_);
     return true;
 }
 
@@ -89,6 +91,8 @@ void DesktopRuntime::setUpEngine() {
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
+    // The player answers the consent form here, not the simulation.
+    ConsentPanel::waitForPlayer(engine);
 }
 
 bool DesktopRuntime::startFirstScene() {
@@ -115,6 +119,7 @@ void DesktopRuntime::frame() {
     const double seconds = fixedFrames() || framesRun_ == 0 ? kFixedFrame
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
     lastFrameBegan_ = began;
+    stepSeconds_ = seconds;
     // The draw hook notes its own time; the rest of the step is the game's.
     drawCpu_ = drawWall_ = 0;
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
@@ -169,6 +174,9 @@ void DesktopRuntime::draw() {
     ui.pressing = input_->touching();
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     inspector_.draw(*engine_);
+    // What the outside services put over the game comes last, on top.
+    ads_.draw(*engine_, ui, stepSeconds_);
+    consent_.draw(*engine_, ui);
 
     ImGui::Render();
     glViewport(0, 0, width, height);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/ConsentPanel.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/FrameTiming.h"
@@ -59,6 +61,9 @@ private:
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;
     InspectorWindow inspector_;
+    AdOverlay ads_;
+    ConsentPanel consent_;
+    double stepSeconds_ = 0;  // of the frame being stepped
     std::vector<DrawItem> world_;
     FrameTiming timing_;
     double drawCpu_ = 0, drawWall_ = 0;  // of the frame being stepped
