@@ -93,22 +93,27 @@ TEST_F(ControlTypeFullTest, SemiAutomaticStartWithoutADrivenCarOnlyShowsTheContr
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 
+struct SteeringChoice {
+    void (ControlTypeFull::*open)();
+    void (ControlTypeFull::*choose)();
+    MobileControllerType expected;
+};
+
+const SteeringChoice kSteeringChoices[] = {
+    {&ControlTypeFull::Settingbtn, &ControlTypeFull::UseTiltMode, MobileControllerType::Tilt},
+    {&ControlTypeFull::Select_ControlMode, &ControlTypeFull::UseSteeringMode, MobileControllerType::SteeringWheel},
+    {&ControlTypeFull::Settingbtn, &ControlTypeFull::UseTouchMode, MobileControllerType::Touch},
+};
+
 TEST_F(ControlTypeFullTest, ChoosingASteeringModeClosesThePanelAndTheButtonOpensItAgain) {
     engine.step();
-    struct Choice {
-        void (ControlTypeFull::*open)();
-        void (ControlTypeFull::*choose)();
-        MobileControllerType expected;
-    };
-    for (Choice c : {Choice{&ControlTypeFull::Settingbtn, &ControlTypeFull::UseTiltMode, MobileControllerType::Tilt},
-                     Choice{&ControlTypeFull::Select_ControlMode, &ControlTypeFull::UseSteeringMode,
-                            MobileControllerType::SteeringWheel},
-                     Choice{&ControlTypeFull::Settingbtn, &ControlTypeFull::UseTouchMode, MobileControllerType::Touch}}) {
-        (settings->*c.open)();
+    ControlTypeFull& c = *settings;
+    for (const SteeringChoice& choice : kSteeringChoices) {
+        (c.*choice.open)();
         EXPECT_TRUE(panel->activeSelf());
-        (settings->*c.choose)();
+        (c.*choice.choose)();
         EXPECT_FALSE(panel->activeSelf());
-        EXPECT_EQ(steering(), c.expected);
+        EXPECT_EQ(steering(), choice.expected);
     }
 }
 

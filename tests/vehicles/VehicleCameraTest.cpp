@@ -172,19 +172,25 @@ TEST_F(VehicleCameraTest, WithoutViewpointsAPressStaysInFollowMode) {
     EXPECT_EQ(camera->Switch, 0);
 }
 
+struct Preset {
+    void (VehicleCamera::*set)();
+    float smooth, distance, height, angle;
+};
+
+const Preset kPresets[] = {
+    {&VehicleCamera::ManViewSet, 0.3f, 2.75f, 1.7f, 18.18f},
+    {&VehicleCamera::CarViewSet, 0.3f, 7.13f, 0.97f, 25.0f},
+};
+
 TEST_F(VehicleCameraTest, FramingPresets) {
-    struct Preset {
-        void (VehicleCamera::*set)();
-        float smooth, distance, height, angle;
-    };
-    for (Preset p : {Preset{&VehicleCamera::ManViewSet, 0.3f, 2.75f, 1.7f, 18.18f},
-                     Preset{&VehicleCamera::CarViewSet, 0.3f, 7.13f, 0.97f, 25.0f}}) {
-        camera->smooth = camera->distance = camera->height = camera->Angle = -1;
-        (camera->*p.set)();
-        EXPECT_FLOAT_EQ(camera->smooth, p.smooth);
-        EXPECT_FLOAT_EQ(camera->distance, p.distance);
-        EXPECT_FLOAT_EQ(camera->height, p.height);
-        EXPECT_FLOAT_EQ(camera->Angle, p.angle);
+    VehicleCamera& c = *camera;
+    for (const Preset& p : kPresets) {
+        c.smooth = c.distance = c.height = c.Angle = -1;
+        (c.*p.set)();
+        EXPECT_FLOAT_EQ(c.smooth, p.smooth);
+        EXPECT_FLOAT_EQ(c.distance, p.distance);
+        EXPECT_FLOAT_EQ(c.height, p.height);
+        EXPECT_FLOAT_EQ(c.Angle, p.angle);
     }
 }
 
