@@ -72,7 +72,7 @@ TEST_F(SimulatedConsentSdkTest, WithoutAutoDismissAShownFormWaitsForThePlayer) {
     EXPECT_FALSE(sdk.dismissForm()) << "nothing on screen to dismiss";
     load();
     sdk.pump();
-    ASSERT_TRUE(form);
+    ASSERT_EQ(take(), Lines{"loaded"});
     sdk.fail(Step::Dismiss, "closed badly");
     show();
     for (int i = 0; i < 5; ++i) sdk.pump();

@@ -45,6 +45,7 @@ View topDownView(Vec3 centre, float metresWide, float metresHigh, int width, int
     v.view = viewFromPose(v.eye, quatFromEuler({90, 0, 0}));
     v.projection = glm::orthoLH_NO(-metresWide / 2, metresWide / 2, -metresHigh / 2, metresHigh / 2, 1.0f, altitude * 2);
     v.sky = {0.18f, 0.22f, 0.26f, 1.0f};
+    v.horizon = false;
     v.fogStart = 1e8f;
     v.fogEnd = 1e9f;
     return v;

@@ -60,6 +60,7 @@ bool WorldRenderer::init() {
     sky_ = program_.uniform("sky");
     fog_ = program_.uniform("fog");
     meshes_.build();
+    backdrop_.init();  // without it the plain sky colour stays behind the world
     return true;
 }
 
@@ -70,6 +71,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!program_.valid()) return glDisable(GL_SCISSOR_TEST);
+    if (view.horizon) backdrop_.draw(view);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

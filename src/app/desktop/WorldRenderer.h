@@ -4,6 +4,7 @@
 #include "app/desktop/InstanceData.h"
 #include "app/desktop/PrimitiveMeshes.h"
 #include "app/desktop/ShaderProgram.h"
+#include "app/desktop/SkyBackdrop.h"
 
 namespace bc::desktop {
 
@@ -23,6 +24,10 @@ struct View {
     glm::mat4 projection{1.0f};
     Vec3 eye{0, 0, 0};
     glm::vec4 sky{0.55f, 0.75f, 0.95f, 1.0f};
+    // Below the horizon, where the scene's own ground has ended; off for
+    // views that look straight down (the minimap keeps its plain sky).
+    glm::vec3 ground{0.45f, 0.52f, 0.40f};
+    bool horizon = true;
     Vec3 lightDirection = glm::normalize(Vec3(0.4f, -1.0f, 0.3f));  // the way the light travels
     float fogStart = 60.0f, fogEnd = 250.0f;
     int x = 0, y = 0, width = 1, height = 1;
@@ -40,6 +45,7 @@ private:
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
 
     PrimitiveMeshes meshes_;
+    SkyBackdrop backdrop_;
     ShaderProgram program_;
     GLint viewProjection_ = -1, eye_ = -1, light_ = -1, sky_ = -1, fog_ = -1;
     std::vector<InstanceData> scratch_;
