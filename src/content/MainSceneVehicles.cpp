@@ -27,7 +27,10 @@ namespace {
 
 constexpr Color kKey{0.95f, 0.95f, 0.95f, 0.85f};
 constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.8f};
-constexpr std::uint32_t kDefaultLayer = 1u << 0;  // buildings, walls, parked cars
+constexpr std::uint32_t kDefaultLayer = 1u << 0;  // buildings, walls, people: they block the driving view
+// The cars lie on a layer of their own: the driving camera looks past the
+// car it follows even when its look-at point sits inside the car's body.
+constexpr int kCarLayer = 8;
 
 // The viewpoints every car carries after its numbered children, in the order
 // the view button cycles them.
@@ -83,7 +86,7 @@ void buildControlSettings(GameObject& settings, ControlTypeFull& c) {
     else settings.addComponent<Button>().bind(c, "Settingbtn");
     c.Setting = &settings;
 
-    GameObject& panel = uiBox(canvas, "controltypepanel", {810, 250, 270, 200}, kPanel);
+    GameObject& panel = uiBox(canvas, "controltypepanel", {720, 250, 270, 200}, kPanel);
     uiLabel(panel, "Steering", {0, 0, 270, 40});
     uiKey(panel, "steer by buttons", {15, 50, 240, 40}, "Buttons").bind(c, "UseTouchMode");
     uiKey(panel, "steer by tilting", {15, 98, 240, 40}, "Tilt the phone").bind(c, "UseTiltMode");
@@ -118,11 +121,14 @@ CarViews addViewpointRig(GameObject& car) {
     return out;
 }
 
-// A press steps to the next viewpoint of the car being driven; the
-// viewpoints are taken afresh first, since the car can change in a stage.
-void buildViewButton(GameManager& d, VehicleCamera& camera, std::vector<CarViews> cars) {
+// The camera keys: a close and a far framing, and the view key, whose
+// press steps to the next viewpoint of the car being driven (taken afresh
+// first, since the car can change within a stage).
+void buildCameraKeys(GameManager& d, VehicleCamera& camera, std::vector<CarViews> cars) {
     GameObject& canvas = d.carControlsCanvas->gameObject();
-    Button& view = uiKey(canvas, "camera view", {1090, 250, 80, 80}, "View");
+    uiKey(canvas, "camera near", {1000, 295, 80, 40}, "Near").bind(camera, "ManViewSet");
+    uiKey(canvas, "camera far", {1000, 340, 80, 40}, "Far").bind(camera, "CarViewSet");
+    Button& view = uiKey(canvas, "camera view", {1000, 250, 80, 40}, "View");
     view.bind(
         [&camera, cars = std::move(cars)] {
             camera.cameraSwitchView.clear();
@@ -181,11 +187,12 @@ bool attachVehicleScript(GameObject& on, std::string_view className, bool enable
 void wireVehicles(const MainSceneBuilder&, GameManager& d) {
     std::vector<CarViews> views;
     for (GameObject* car : d.Vehical) {
+        car->setLayer(kCarLayer);
         addDoorController(*car);
         views.push_back(addViewpointRig(*car));
     }
     if (auto* camera = d.mainCam ? d.mainCam->getComponent<VehicleCamera>() : nullptr)
-        buildViewButton(d, *camera, std::move(views));
+        buildCameraKeys(d, *camera, std::move(views));
     openDoorDuringTheOrbit(d);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The vehicles' part of "MainScene": the driving camera's scene values,
-// its viewpoint button and the viewpoints on both cars, the car control
-// settings with their panel and gear control on the car controls canvas,
-// and the door and engine controller of both cars.
+// its keys on the car controls canvas (near and far framing, the viewpoint
+// cycle) and a viewpoint rig glued to each car, the car control settings
+// with their panel and gear control, and the door and engine controller of
+// both cars, which lie on a layer of their own that the camera looks past.
 #include <string_view>
 
 class GameManager;
@@ -19,8 +20,8 @@ class MainSceneBuilder;
 // false for any other class.
 bool attachVehicleScript(GameObject& on, std::string_view className, bool enabled, GameManager& director);
 
-// After the stages are built: the cars' door controllers, the viewpoints
-// and the button that cycles them, the car door in stage 6's orbit shot.
+// After the stages are built: the cars' layer and door controllers, the
+// viewpoint rigs, the camera keys, the car door in stage 6's orbit shot.
 void wireVehicles(const MainSceneBuilder& builder, GameManager& director);
 
 }  // namespace bc::content

@@ -38,6 +38,17 @@ TEST_F(VehiclesInGameScene, DrivingCameraFollowsTheCarTheFamilyGetsInto) {
     EXPECT_LE(away, camera().distance + 1e-3f);
 }
 
+TEST_F(VehiclesInGameScene, FarFramingLooksPastTheCarsOwnBody) {
+    driveInStage6();
+    ASSERT_TRUE(press("camera far"));
+    EXPECT_FLOAT_EQ(camera().height, 0.97f) << "the look-at point is inside the car's body";
+    runSeconds(1);
+    bc::Vec3 pivot = gm().car()->transform().position() + bc::Vec3(0, camera().height, 0);
+    EXPECT_GT(distance(gm().mainCam->transform().position(), pivot), 3.0f) << "the car does not pull the camera in";
+    ASSERT_TRUE(press("camera near"));
+    EXPECT_FLOAT_EQ(camera().distance, 2.75f);
+}
+
 TEST_F(VehiclesInGameScene, ViewButtonCyclesTheDrivenCarsViewpointsAndBack) {
     driveInStage6();
     for (int k = 1; k <= 3; ++k) {
