@@ -1,0 +1,63 @@
+#pragma once
+// The bot's finger on the scene's buttons: it looks at which buttons are
+// pressable (shown, enabled, interactable, bound: Button::isPressable),
+// gives a button a moment to be seen before pressing it, as a player does,
+// and does not press the same button again right away when the first press
+// changed nothing (so the other way on of a panel gets its turn).
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/AutoplayButtonPolicy.h"
+
+namespace bc {
+
+class Button;
+class Engine;
+
+struct ButtonSeen {
+    Button* button = nullptr;
+    ButtonRule rule;
+    std::string label;     // what it reads
+    std::string bindings;  // what it calls ("GameManager.StartOk")
+    std::string name;      // its object's name
+};
+
+class AutoplayButtons {
+public:
+    // A button's score for a press: below 0 it is not pressed; the highest goes.
+    using Scorer = std::function<int(const ButtonSeen&)>;
+
+    explicit AutoplayButtons(Engine& engine) : engine_(engine) {}
+
+    // The pressable buttons of the scene, in the scene's order.
+    std::vector<ButtonSeen> pressable() const;
+
+    // Notes which buttons are pressable in this frame; call once a frame.
+    void look(int frame);
+
+    // Presses the best-scored pressable button that has been pressable for
+    // the reaction time and was not pressed in the last while; returns it.
+    std::optional<ButtonSeen> pressBest(const Scorer& score, int frame);
+
+    // Whether any pressable button scores 0 or more (waiting or not).
+    bool anyWanted(const Scorer& score) const;
+
+    // The scene changed: what was seen belongs to the old one.
+    void forget();
+
+    static constexpr int kReactionFrames = 20;  // a third of a second
+    static constexpr int kRepressFrames = 90;   // 1.5 s before the same button again
+
+private:
+    Engine& engine_;
+    std::unordered_map<std::uint64_t, int> shownSince_;  // object id -> first frame pressable
+    std::unordered_map<std::uint64_t, int> pressedAt_;
+};
+
+// The usual scorer: buttons of the given roles, by rank.
+AutoplayButtons::Scorer byRoles(std::vector<ButtonRole> roles);
+
+}  // namespace bc

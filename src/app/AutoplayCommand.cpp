@@ -1,0 +1,58 @@
+#include "app/AutoplayCommand.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/AutoplayOptions.h"
+#include "app/AutoplayReport.h"
+#include "app/AutoplaySession.h"
+#include "app/AutoplayStory.h"
+#include "app/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/SqliteStore.h"
+
+namespace bc {
+
+namespace {
+
+constexpr const char* kUsage = "usage: brindlecove autoplay [--stages A-B] [--store FILE]";
+
+int playStages(AutoplaySession& session, std::ostream& out, int first, int last) {
+    std::vector<StageResult> results;
+    for (int stage = first; stage <= last; ++stage) {
+        session.observer().say("stage " + std::to_string(stage) + " (level " + std::to_string(stage + 1) + ")");
+        session.engine().settings().setInt("Quest", stage);
+        session.engine().loadSceneNow("Loading");
+        results.push_back(AutoplayStage::play(session, stage));
+        session.observer().say("stage " + std::to_string(stage) + ": " + results.back().outcome);
+    }
+    printStageTable(out, results);
+    for (const StageResult& r : results)
+        if (!r.succeeded()) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<AutoplayOptions> options = parseAutoplayOptions(args, error);
+    if (!options) {
+        err << "brindlecove autoplay: " << error << '\n' << kUsage << '\n';
+        return 2;
+    }
+    Engine engine;
+    // The store writes its failures to the engine's log, which outlives it.
+    if (!options->storePath.empty()) engine.setSettings(SqliteStore::open(options->storePath, engine.log()));
+    setUpGame(engine);
+    AutoplaySession session(engine, out);
+    if (options->stages) return playStages(session, out, options->first, options->last);
+    return playStory(session, out).passed ? 0 : 1;
+}
+
+int runAutoplayCommand(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 2 ? 2 : argc), argv + argc);
+    return runAutoplay(args, std::cout, std::cerr);
+}
+
+}  // namespace bc

@@ -1,0 +1,37 @@
+#pragma once
+// Drives a car along a route through its controller's stick (throttle
+// forwards and back, steering left and right): it heads for the next
+// corner, slows for sharp turns and for the end, backs up when a corner
+// lies behind it too close to turn to, and brakes to a stop at the end.
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace bc {
+
+class Transform;
+
+class AutoplayDriver {
+public:
+    void setRoute(std::vector<Vec3> points);
+    void clear() { points_.clear(); next_ = 0; reversing_ = 0; }
+
+    // The stick for this frame: y the throttle, x the steering. `speed` is
+    // the car's speed along its heading (m/s, negative backwards).
+    Vec2 steer(const Transform& car, float speed);
+
+    bool hasRoute() const { return !points_.empty(); }
+    bool arrived() const { return !points_.empty() && next_ >= points_.size(); }
+    const std::vector<Vec3>& route() const { return points_; }
+
+    static constexpr float kCornerReach = 3.0f;
+    static constexpr float kEndReach = 1.5f;
+    static constexpr float kCruise = 12.0f;  // m/s on a straight
+
+private:
+    std::vector<Vec3> points_;
+    std::size_t next_ = 0;
+    int reversing_ = 0;  // frames of backing up left
+};
+
+}  // namespace bc

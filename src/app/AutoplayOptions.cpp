@@ -1,0 +1,56 @@
+#include "app/AutoplayOptions.h"
+
+#include <charconv>
+
+namespace bc {
+
+namespace {
+
+constexpr int kLastStage = 14;
+
+bool parseStage(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= kLastStage;
+}
+
+// "A-B" or a single stage "A".
+bool parseRange(const std::string& text, int& first, int& last) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!parseStage(text, first)) return false;
+        last = first;
+        return true;
+    }
+    return parseStage(std::string_view(text).substr(0, dash), first) &&
+           parseStage(std::string_view(text).substr(dash + 1), last) && first <= last;
+}
+
+}  // namespace
+
+std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::string>& args, std::string& error) {
+    AutoplayOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag != "--stages" && flag != "--store") {
+            error = "unknown option '" + flag + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (flag == "--store") {
+            options.storePath = value;
+            continue;
+        }
+        options.stages = true;
+        if (!parseRange(value, options.first, options.last)) {
+            error = "--stages needs A-B with 0 <= A <= B <= 14, not '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace bc

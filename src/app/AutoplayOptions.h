@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bc {
+
+// `brindlecove autoplay [--stages A-B] [--store FILE]`.
+struct AutoplayOptions {
+    bool stages = false;  // play stages A to B; otherwise the whole story from the boot scene
+    int first = 0;
+    int last = 14;
+    std::string storePath;  // empty: a fresh in-memory store
+};
+
+// The words after "autoplay"; nullopt with `error` set on a bad command line.
+std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace bc

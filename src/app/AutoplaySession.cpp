@@ -1,0 +1,81 @@
+#include "app/AutoplaySession.h"
+
+#include "director/GameManager.h"
+#include "platform/AdsSdk.h"
+#include "platform/Engine.h"
+#include "platform/SimulatedAdsSdk.h"
+#include "world/CheckpointList.h"
+
+namespace bc {
+
+namespace {
+constexpr int kAdWatchFrames = 60;  // a full-screen ad is looked at for a second, then closed
+constexpr int kTapPause = 60;       // a second after a press or tap before the next tap
+}
+
+AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out)
+    : engine_(engine), observer_(engine, out), buttons_(engine), taps_(engine), planner_(engine),
+      mover_(engine, planner_) {}
+
+GameManager* AutoplaySession::director() {
+    if (engine_.scenes().loadCount() != loads_) {
+        loads_ = engine_.scenes().loadCount();
+        director_ = nullptr;
+        buttons_.forget();
+        taps_.forget();
+    }
+    if (!director_) director_ = engine_.findObjectOfType<GameManager>(true);
+    if (director_ && director_->isPendingDestroy()) return nullptr;
+    return director_;
+}
+
+void AutoplaySession::closeAds() {
+    auto* ads = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>());
+    if (!ads || !ads->fullScreenAd()) {
+        adSince_ = -1;
+        return;
+    }
+    if (adSince_ < 0) adSince_ = frame_;
+    if (frame_ - adSince_ < kAdWatchFrames) return;
+    observer_.say("closes the full-screen ad");
+    ads->close();
+    adSince_ = -1;
+}
+
+bool AutoplaySession::press(const AutoplayIntent& intent) {
+    if (!intent.buttons) return false;
+    std::optional<ButtonSeen> pressed = buttons_.pressBest(intent.buttons, frame_);
+    if (!pressed) return false;
+    observer_.say("presses \"" + pressed->label + "\" (" + pressed->name + ": " + pressed->bindings + ")");
+    lastAction_ = frame_;
+    return true;
+}
+
+bool AutoplaySession::tap() {
+    std::optional<TapSeen> tapped = taps_.tapOne(frame_);
+    if (!tapped) return false;
+    observer_.say("taps " + tapped->name + " (" + tapped->bindings + ")");
+    lastAction_ = frame_;
+    return true;
+}
+
+void AutoplaySession::step(const AutoplayIntent& intent) {
+    GameManager* gm = director();
+    buttons_.look(frame_);
+    closeAds();
+    // A tap only while no wanted button is up (a panel the tap opened is answered first).
+    if (!press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
+        !(intent.buttons && buttons_.anyWanted(intent.buttons)))
+        tap();
+    if (intent.steers && gm) {
+        mover_.steer(gm, currentGoal(*gm), frame_);
+        if (auto news = mover_.takeNews()) observer_.say(*news);
+    } else {
+        mover_.rest();
+    }
+    engine_.step();
+    ++frame_;
+    observer_.look(clock());
+}
+
+}  // namespace bc

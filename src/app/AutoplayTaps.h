@@ -1,0 +1,48 @@
+#pragma once
+// The bot's finger on the scene's touch selections (a furniture piece, a
+// bench): a selection is offered when it is selectable and a touch at the
+// point where the active camera shows it would land on it, that is, when a
+// player could see it and tap it.
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace bc {
+
+class Camera;
+class Engine;
+class TouchSelection;
+
+struct TapSeen {
+    TouchSelection* selection = nullptr;
+    Vec2 screenPoint{0, 0};  // where the finger goes (pixels of the 1280x720 screen)
+    std::string name;
+    std::string bindings;
+};
+
+// Where the camera shows the world point on the 1280x720 reference screen,
+// or nothing when it lies behind the camera or off the screen.
+std::optional<Vec2> screenPointOf(const Camera& camera, Vec3 world);
+
+class AutoplayTaps {
+public:
+    explicit AutoplayTaps(Engine& engine) : engine_(engine) {}
+
+    std::vector<TapSeen> offered() const;
+
+    // Taps the first offered selection not tapped in the last while.
+    std::optional<TapSeen> tapOne(int frame);
+
+    void forget() { tappedAt_.clear(); }
+
+    static constexpr int kRetapFrames = 180;
+
+private:
+    Engine& engine_;
+    std::unordered_map<std::uint64_t, int> tappedAt_;
+};
+
+}  // namespace bc
