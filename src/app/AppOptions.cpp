@@ -56,7 +56,9 @@ const char* appUsage() {
            "  brindlecove [--scene NAME] [--store FILE] [--frames N --screenshot FILE] [--timing]\n"
            "      plays in a window (the boot scene unless --scene is given)\n"
            "  brindlecove drive [--store FILE]        driver commands on standard input\n"
-           "  brindlecove drive --check FILE          runs a scenario file\n";
+           "  brindlecove drive --check FILE          runs a scenario file\n"
+           "  brindlecove autoplay [--stages A-B] [--store FILE]\n"
+           "      the bot plays stages A to B, or the whole story from the boot scene\n";
 }
 
 }  // namespace bc

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayCommand.h"
 #include "app/DriveCommand.h"
 #include "app/GameSetup.h"
 #include "platform/Engine.h"
@@ -47,6 +48,7 @@ int runWindow(const bc::AppOptions& options) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "drive") == 0) return bc::runDriveCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "autoplay") == 0) return bc::runAutoplayCommand(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = bc::parseAppOptions(args, error);
