@@ -121,13 +121,16 @@ void DesktopRuntime::frame() {
     lastFrameBegan_ = began;
     stepSeconds_ = seconds;
     // The draw hook notes its own time; the rest of the step is the game's.
-    drawCpu_ = drawWall_ = 0;
+    drawCpu_ = drawWall_ = drawThread_ = 0;
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
+    const double thread1 = FrameTiming::threadSeconds();
     window_.swap();
     const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
-    timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1)});
+    const double thread2 = FrameTiming::threadSeconds();
+    timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
+                 drawThread_ + (thread2 - thread1)});
 
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
@@ -156,6 +159,7 @@ void DesktopRuntime::pollEvents() {
 
 void DesktopRuntime::draw() {
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
+    const double thread0 = FrameTiming::threadSeconds();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -187,6 +191,7 @@ void DesktopRuntime::draw() {
         if (!screenshots_->writeNow(options_.screenshotPath, width, height)) exitCode_ = 1;
     drawCpu_ = FrameTiming::processSeconds() - cpu0;
     drawWall_ = FrameTiming::wallSeconds() - wall0;
+    drawThread_ = FrameTiming::threadSeconds() - thread0;
 }
 
 void DesktopRuntime::capFrameRate(double frameBegan) const {

@@ -66,7 +66,7 @@ private:
     double stepSeconds_ = 0;  // of the frame being stepped
     std::vector<DrawItem> world_;
     FrameTiming timing_;
-    double drawCpu_ = 0, drawWall_ = 0;  // of the frame being stepped
+    double drawCpu_ = 0, drawWall_ = 0, drawThread_ = 0;  // of the frame being stepped
     double lastFrameBegan_ = 0;
     int framesRun_ = 0;
     bool running_ = true;

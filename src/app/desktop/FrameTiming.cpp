@@ -23,6 +23,12 @@ double FrameTiming::processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double FrameTiming::threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double FrameTiming::wallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -34,10 +40,12 @@ std::string FrameTiming::summary() const {
         for (const Sample& s : samples_) values.push_back(s.*part * 1000);
         return median(std::move(values));
     };
-    char text[200];
-    std::snprintf(text, sizeof text, "over %zu frames: game step %.3f ms CPU (%.3f ms wall), drawing %.3f ms CPU (%.3f ms wall)",
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "over %zu frames: game step %.3f ms CPU (%.3f ms wall), drawing %.3f ms CPU (%.3f ms of it on the "
+                  "main thread; %.3f ms wall)",
                   samples_.size(), medianOf(&Sample::stepCpu), medianOf(&Sample::stepWall), medianOf(&Sample::drawCpu),
-                  medianOf(&Sample::drawWall));
+                  medianOf(&Sample::drawMainThreadCpu), medianOf(&Sample::drawWall));
     return text;
 }
 
