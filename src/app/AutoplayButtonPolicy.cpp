@@ -75,8 +75,8 @@ constexpr std::array kRules = {
     Entry{"GameManager.PauseMenue", ButtonRole::Meta, 0},
     Entry{"GameManager.InfoFunction", ButtonRole::Meta, 0},
     Entry{"GameManager.FCameOnOf", ButtonRole::Meta, 0},
-    Entry{"GameManager.skip", ButtonRole::Meta, 0},
-    Entry{"GameManager.SkipStartCutScene", ButtonRole::Meta, 0},
+    Entry{"GameManager.SkipStartCutScene", ButtonRole::Skip, 20},
+    Entry{"GameManager.skip", ButtonRole::Skip, 10},
     Entry{"GameManager.ReStart", ButtonRole::Meta, 0},
     Entry{"GameManager.Home", ButtonRole::Meta, 0},
     Entry{"GameManager.InApp", ButtonRole::Meta, 0},
@@ -142,6 +142,7 @@ const char* roleName(ButtonRole role) {
         case ButtonRole::Meta: return "left alone";
         case ButtonRole::Confirm: return "confirm";
         case ButtonRole::Action: return "action";
+        case ButtonRole::Skip: return "skip";
         case ButtonRole::Forward: return "forward";
         case ButtonRole::LevelChoice: return "level";
         case ButtonRole::NextLevel: return "next level";

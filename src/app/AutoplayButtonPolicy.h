@@ -14,6 +14,7 @@ enum class ButtonRole {
     Meta,         // pause, info, settings, restart, home, shop, rate, ads, skips: never pressed
     Confirm,      // closes a panel or a hint and lets the game go on (OK, Accept, Got it, Continue)
     Action,       // the scene's action buttons (get in, talk, call, pick up, place, paint, ...)
+    Skip,         // skips a cutscene or a line: pressed only when nothing else goes on for a while
     Forward,      // the front end's way on towards a level (play, choose car)
     LevelChoice,  // a level of the level selection
     NextLevel,    // the success panel's next-level button

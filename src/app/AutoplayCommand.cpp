@@ -15,7 +15,7 @@ namespace bc {
 
 namespace {
 
-constexpr const char* kUsage = "usage: brindlecove autoplay [--stages A-B] [--store FILE]";
+constexpr const char* kUsage = "usage: brindlecove autoplay [--stages A-B] [--store FILE] [--log]";
 
 int playStages(AutoplaySession& session, std::ostream& out, int first, int last) {
     std::vector<StageResult> results;
@@ -46,6 +46,7 @@ int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!options->storePath.empty()) engine.setSettings(SqliteStore::open(options->storePath, engine.log()));
     setUpGame(engine);
     AutoplaySession session(engine, out);
+    session.observer().echoLog(options->log);
     if (options->stages) return playStages(session, out, options->first, options->last);
     return playStory(session, out).passed ? 0 : 1;
 }

@@ -18,6 +18,7 @@ const char* const kWatchedKeys[] = {"TotalScore", "Quest",       "SavedQuest",  
                                     "UnlockCar10", "UnlockCar11", "UnlockCar12", "UnLockPlayer"};
 
 constexpr std::size_t kLongest = 200;
+constexpr std::size_t kProblemsKept = 3;
 
 bool hasButtonBelow(const GameObject& o) {
     if (o.getComponent<Button>()) return true;
@@ -82,6 +83,18 @@ void AutoplayObserver::look(double clock) {
     lookAtPanels();
     lookAtTexts();
     lookAtStore();
+    lookAtLog();
+}
+
+void AutoplayObserver::lookAtLog() {
+    const std::vector<std::string>& lines = engine_.log().all();
+    for (; logSeen_ < lines.size(); ++logSeen_) {
+        const std::string& line = lines[logSeen_];
+        if (echoLog_) print("log " + line);
+        if (line.starts_with("info: ")) continue;
+        problems_.push_back(shorten(line));
+        if (problems_.size() > kProblemsKept) problems_.erase(problems_.begin());
+    }
 }
 
 void AutoplayObserver::lookAtScene() {

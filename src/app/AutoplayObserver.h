@@ -31,6 +31,10 @@ public:
     double lastNewsAt() const { return lastNewsAt_; }
     // The panels shown now, each "name: what it says".
     std::vector<std::string> shownPanels() const;
+    // The game's last warning and error lines (not shown to a player; for reports).
+    const std::vector<std::string>& recentProblems() const { return problems_; }
+    // Also print every line of the game's debug log (for people chasing a fault).
+    void echoLog(bool on) { echoLog_ = on; }
 
 private:
     struct Panel {
@@ -43,6 +47,7 @@ private:
     void lookAtPanels();
     void lookAtTexts();
     void lookAtStore();
+    void lookAtLog();
     void print(const std::string& line);
 
     Engine& engine_;
@@ -52,6 +57,9 @@ private:
     std::vector<Panel> panels_;
     std::unordered_map<std::uint64_t, std::string> texts_;  // Text object id -> what was printed
     std::unordered_map<std::string, std::optional<int>> keys_;
+    std::size_t logSeen_ = 0;
+    bool echoLog_ = false;
+    std::vector<std::string> problems_;
     std::string lastLine_, lastEvent_;
     double lastNewsAt_ = 0;
 };

@@ -31,6 +31,10 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
     AutoplayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--log") {
+            options.log = true;
+            continue;
+        }
         if (flag != "--stages" && flag != "--store") {
             error = "unknown option '" + flag + "'";
             return std::nullopt;

@@ -5,12 +5,13 @@
 
 namespace bc {
 
-// `brindlecove autoplay [--stages A-B] [--store FILE]`.
+// `brindlecove autoplay [--stages A-B] [--store FILE] [--log]`.
 struct AutoplayOptions {
     bool stages = false;  // play stages A to B; otherwise the whole story from the boot scene
     int first = 0;
     int last = 14;
     std::string storePath;  // empty: a fresh in-memory store
+    bool log = false;       // the game's debug log in the play-by-play too
 };
 
 // The words after "autoplay"; nullopt with `error` set on a bad command line.

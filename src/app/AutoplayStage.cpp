@@ -18,7 +18,12 @@ constexpr double kStillTimeCap = 120;    // play seconds past twice the timer (t
 
 bool shown(const GameObject* o) { return o && !o->isPendingDestroy() && o->activeInHierarchy(); }
 
-AutoplayIntent stageIntent() {
+// A skip button is what a player presses when the game seems to wait and
+// it is the only thing offered (after the tutorial pages it is the way on).
+constexpr double kSkipWhenQuiet = 8;
+
+AutoplayIntent stageIntent(bool quiet) {
+    if (quiet) return {byRoles({ButtonRole::Confirm, ButtonRole::Action, ButtonRole::Skip}), true, true};
     return {byRoles({ButtonRole::Confirm, ButtonRole::Action}), true, true};
 }
 
@@ -63,7 +68,11 @@ std::string describeSituation(AutoplaySession& session) {
     std::snprintf(state, sizeof state, "; time scale %.0f, timer %.1f s, inDialogue %s, sittingInCar %s",
                   session.engine().timeScale(), gm->set_time, gm->inDialogue ? "true" : "false",
                   gm->sittingInCar ? "true" : "false");
-    return out + state;
+    out += state;
+    const std::vector<std::string>& problems = session.observer().recentProblems();
+    if (!problems.empty()) out += "; the game's last warnings and errors:";
+    for (const std::string& p : problems) out += " \"" + p + "\"";
+    return out;
 }
 
 StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
@@ -86,9 +95,8 @@ StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
     const int loads = engine.scenes().loadCount();
     float timer = 0;
     double quietSince = session.clock();
-    const AutoplayIntent intent = stageIntent();
     for (;;) {
-        session.step(intent);
+        session.step(stageIntent(session.clock() - quietSince > kSkipWhenQuiet));
         GameManager* gm = session.director();
         result.seconds = session.clock() - startFrame / 60.0;
         result.gameSeconds = engine.time().time - startGame;

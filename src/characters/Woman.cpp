@@ -17,14 +17,6 @@
 #include "world/CheckpointList.h"
 #include "world/GoalCoins.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void Woman::inspect(bc::Inspector& in) {
     in.ref("GM", GM);
     in.ref("target", target);

@@ -12,14 +12,6 @@
 #include "platform/NavAgent.h"
 #include "world/CheckpointList.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void Woman::startStop(bc::Sequence stop) { startSequence(std::move(stop)); }
 
 void Woman::noteMissingStop(const char* name) {

@@ -15,10 +15,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void placeAt(bc::GameObject* object, const bc::GameObject* place) { object->transform().copyPose(place->transform()); }
 
 void setAgentEnabled(bc::GameObject* object, bool on) { object->getComponent<bc::NavAgent>()->setEnabled(on); }

@@ -19,10 +19,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void enableImage(bc::GameObject* object, bool on) { object->getComponent<bc::Image>()->setEnabled(on); }
 
 // The instruction text of each stage, as the player reads it (the spaces at

@@ -17,10 +17,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 constexpr int kBonus = 500;
 constexpr int kLastStoryStage = 9;
 

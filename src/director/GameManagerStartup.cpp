@@ -32,10 +32,6 @@ namespace {
 constexpr float kStageTime[] = {300, 100, 180, 400, 190, 140, 220, 220, 210, 150, 210, 150, 130, 190, 130};
 constexpr int kStageCount = 15;
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 // Round to the nearest whole number, halves to the even neighbour.
 int roundHalfEven(double value) {
     const double lower = std::floor(value);

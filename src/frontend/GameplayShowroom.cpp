@@ -30,8 +30,6 @@ const VehicleOffer* offerFor(int vehicle) {
     return vehicle >= 1 && vehicle <= 3 ? &kOffers[vehicle - 1] : nullptr;
 }
 
-void show(bc::GameObject* object, bool shown) { object->setActive(shown); }
-
 }  // namespace
 
 void gameplay::inspect(bc::Inspector& in) {

@@ -99,6 +99,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object the scene may have left empty; the scripts'
+// plain "show X" and "hide X" steps.
+inline void show(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");

@@ -16,14 +16,6 @@
 int BoarderHandle::modelCounter = 0;
 int BoarderHandle::colorCounter = 0;
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void BoarderHandle::inspect(bc::Inspector& in) {
     in.field("count", count);
     in.field("modelCounter", modelCounter);

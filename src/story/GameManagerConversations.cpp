@@ -22,10 +22,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void say(GameManager& d, const std::string& line) { d.discusion->setText(line); }
 
 // The next line of a pageable conversation.

@@ -8,14 +8,6 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void GameManager::LevelOneCutScene() {
     show(stageTimeline(0), true);
     show(CutSceneObj[Level], true);

@@ -8,10 +8,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 // The pageable conversation of the stages that have one. The pageable copy
 // always names the speakers "Wife" and "Husband", whichever avatar plays.
 const char* const kStage2Lines[] = {

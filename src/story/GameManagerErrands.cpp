@@ -15,10 +15,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void placeAt(bc::GameObject* object, const bc::GameObject* place) { object->transform().copyPose(place->transform()); }
 
 // The hand pose of the tea errand: 0.45 takes the cup, 0.63 hands it over,

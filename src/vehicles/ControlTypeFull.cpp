@@ -7,10 +7,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 bc::MobileControllerType controllerTypeFor(ControlMode mode) {
     switch (mode) {
         case ControlMode::Tilt: return bc::MobileControllerType::Tilt;

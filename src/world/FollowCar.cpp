@@ -12,14 +12,6 @@
 #include "world/CheckpointList.h"
 #include "world/GoalCoins.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void FollowCar::inspect(bc::Inspector& in) { in.ref("GM", GM); }
 
 std::span<const FollowCar::Reaction> FollowCar::reactionTable() {

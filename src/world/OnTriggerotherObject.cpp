@@ -10,14 +10,6 @@
 #include "world/EnableDisableObjects.h"
 #include "world/PickSpots.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void OnTriggerotherObject::inspect(bc::Inspector& in) {
     in.ref("GM", GM);
     in.ref("OtherObject", OtherObject);

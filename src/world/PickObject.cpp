@@ -14,10 +14,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void setPick(bc::Animator* animator, bool pick, float take) {
     if (!animator) return;
     animator->setBool("Pick", pick);

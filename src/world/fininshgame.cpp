@@ -6,14 +6,6 @@
 #include "platform/Engine.h"
 #include "world/CheckpointList.h"
 
-namespace {
-
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void fininshgame::inspect(bc::Inspector& in) { in.ref("GM", GM); }
 
 const bc::OperationTable& fininshgame::operations() const {

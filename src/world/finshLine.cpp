@@ -10,10 +10,6 @@
 
 namespace {
 
-void show(bc::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void face(bc::GameObject* who, const bc::Transform* point) {
     if (who && point) who->transform().lookAt(point->position());
 }

@@ -149,6 +149,10 @@ void DesktopRuntime::pollEvents() {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
+            // F9 is the screenshot key everywhere; where the scene has the
+            // game's own screenshot aid, that aid answers it.
+            if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
+                screenshots_->captureNextFree();
         }
         const bool wasTouching = input_->touching();
         input_->handle(event);

@@ -1,6 +1,8 @@
 #include "app/desktop/WindowScreenshots.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "app/desktop/Gl.h"
@@ -11,6 +13,14 @@ namespace bc::desktop {
 void WindowScreenshots::capture(const std::string& path) {
     Screenshots::capture(path);
     pending_ = path;
+}
+
+void WindowScreenshots::captureNextFree() {
+    std::string name;
+    std::error_code ignored;
+    do name = "screenshot" + std::to_string(++count_) + ".png";
+    while (std::filesystem::exists(name, ignored));
+    capture(name);
 }
 
 void WindowScreenshots::writePending(int width, int height) {

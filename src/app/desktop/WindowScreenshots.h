@@ -20,8 +20,13 @@ public:
     // Reads the current framebuffer and writes it to `path`; false (with a
     // log line) when the file cannot be written.
     bool writeNow(const std::string& path, int width, int height);
+    // The screenshot key in a scene without the game's own screenshot aid:
+    // the same names, "screenshot1.png", "screenshot2.png", ... in the
+    // working folder, never over a file that exists.
+    void captureNextFree();
 
 private:
+    int count_ = 0;
     DebugLog& log_;
     std::optional<std::string> pending_;
 };
