@@ -1,8 +1,9 @@
 #pragma once
 // Drives a car along a route through its controller's stick (throttle
 // forwards and back, steering left and right): it heads for the next
-// corner, slows for sharp turns and for the end, backs up when a corner
-// lies behind it too close to turn to, and brakes to a stop at the end.
+// corner, slows for sharp turns and for the end, reverses to a corner that
+// lies close behind it, backs up straight when a corner lies inside the
+// circle it turns on, and brakes to a stop at the end.
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,7 +32,7 @@ public:
 private:
     std::vector<Vec3> points_;
     std::size_t next_ = 0;
-    int reversing_ = 0;  // frames of backing up left
+    int reversing_ = 0;  // frames of backing up straight left
 };
 
 }  // namespace bc

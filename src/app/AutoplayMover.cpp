@@ -21,7 +21,7 @@ constexpr float kPlacedJump = 1.5f;    // moved further in a frame: the game pla
 constexpr int kReentryFrames = 180;    // in the volume 3 s without a reaction: out and in again
 constexpr float kApproach = 2.5f;      // how close to go to a goal that is tapped, not entered
 
-const MoverShape kWalkerShape{0.35f, 1.8f};
+const MoverShape kWalkerShape{0.5f, 1.8f};  // the body's 0.3 m and room to turn corners
 const MoverShape kCarShape{1.2f, 1.5f};
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }

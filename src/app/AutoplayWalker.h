@@ -32,7 +32,7 @@ public:
     const std::vector<Vec3>& route() const { return points_; }
 
     // Within this distance a corner counts as passed, and the last point as reached.
-    static constexpr float kCornerReach = 0.35f;
+    static constexpr float kCornerReach = 0.2f;
     static constexpr float kEndReach = 0.12f;
 
 private:
