@@ -27,6 +27,19 @@ void Woman::inspect(bc::Inspector& in) {
 const bc::OperationTable& Woman::operations() const {
     static const auto table = bc::makeOperations<Woman>({
         {"CoinCollection", &Woman::CoinCollection},
+        {"wait11", &Woman::wait11},
+        {"wait0", &Woman::wait0},
+        {"wait1", &Woman::wait1},
+        {"wait2", &Woman::wait2},
+        {"wait3", &Woman::wait3},
+        {"sitOnChair", &Woman::sitOnChair},
+        {"waits", &Woman::waits},
+        {"playerSit", &Woman::playerSit},
+        {"waitTosit", &Woman::waitTosit},
+        {"playersPosition", &Woman::playersPosition},
+        {"playerOf", &Woman::playerOf},
+        {"playerOn", &Woman::playerOn},
+        {"OffAnim", &Woman::OffAnim},
     });
     return table;
 }

@@ -49,16 +49,37 @@ public:
     // The one-second coin flash: the director's coinColection1 shown, then hidden.
     bc::Sequence CoinCollection();
 
-    // The guided stops and the stage-13 seat. These timed sequences belong
-    // to the avatar's scripted stops and are defined in WomanStops.cpp; until
-    // those stops are written there, each one writes a warning naming itself
-    // and ends at once, leaving the avatar where its goal reaction put it.
+    // The guided stops of a house tour (started by the goals "-1" to "3")
+    // and the stage-13 seat (started by its "finsh"), in WomanStops.cpp:
+    // the dealer shows the couple a room in a few timed lines on the
+    // dialogue panel, then hands the walk back and reveals the next goal.
     bc::Sequence wait11();
     bc::Sequence wait0();
     bc::Sequence wait1();
     bc::Sequence wait2();
     bc::Sequence wait3();
     bc::Sequence sitOnChair();
+
+    // The closing sequences that the scene's timelines start: the dealer's
+    // closing question and the two sittings down. Each ends the stage.
+    bc::Sequence waits();
+    bc::Sequence playerSit();
+    bc::Sequence waitTosit();
+
+    // One-step operations the scene's timelines call; the first three act
+    // on the played pair through the director, OffAnim on this avatar.
+    void playersPosition();  // shows children 0 and 1 of g
+    void playerOf();         // hides the player avatar, then the partner
+    void playerOn();         // shows the player avatar, then the partner
+    void OffAnim();          // "Pick" false on anim
+
+    // The stops whose couple stands at stand points, in the order of their
+    // rows in the stand-point table (WomanStops.cpp).
+    enum class Stand { Garden, Hall, Bedroom, BedroomAgain, Kitchen, Closing };
+    // The stand point at that stop in that stage: the partner's (an even
+    // child) or the player avatar's (the next one); nullptr when the scene
+    // lacks it.
+    bc::GameObject* standPoint(Stand stop, int stage, bool ofPlayerAvatar) const;
 
     // One row of the tag table: the goal tag and its reaction.
     struct Reaction {
@@ -103,4 +124,12 @@ private:
     void hideMinimap();
     void startStop(bc::Sequence stop);
     void noteMissingStop(const char* name);
+
+    // Steps of the timed sequences (WomanStops.cpp).
+    void placeCouple(Stand stop);
+    void say(const char* line);
+    void showDialogue(bool shown);
+    void coupleAgentsOn();
+    void dropGoal();
+    void endStop();
 };

@@ -32,6 +32,13 @@ namespace {
 const char* const kPlayerNames[] = {"rp_lunara_animated_003_idling", "ManANew"};
 const char* const kPartnerNames[] = {"HusbandPair0", "WifePair1"};
 
+// How far behind its leader a follow point lies. A follower stands once it
+// is within 2 m of its leader (the agent's 1 m stopping distance + 1) and
+// its agent stops 1 m short of the point, so the point must lie less than
+// 1 m behind: from 1.5 m the follower would come to rest 2.5 m away and
+// walk on the spot for good.
+constexpr float kFollowBehind = 0.8f;
+
 // The hand bone under the skeleton root (child 1).
 GameObject& handOf(GameObject& avatar) { return *avatar.child(1)->child(0); }
 
@@ -51,7 +58,7 @@ GameObject& MainSceneBuilder::buildAvatar(const std::string& name, Paint paint, 
     hand.transform().setLocalPosition({0.3f, 1.0f, 0.25f});
     object(name + " look-at point", &a).transform().setLocalPosition({0, 1.6f, 0});
     object(name + " side point", &a).transform().setLocalPosition({0.8f, 0, 0});
-    object(name + " follow point", &a).transform().setLocalPosition({0, 0, -1.5f});
+    object(name + " follow point", &a).transform().setLocalPosition({0, 0, -kFollowBehind});
 
     auto& capsule = a.addComponent<CapsuleCollider>();
     capsule.setRadius(0.3f);
@@ -158,7 +165,7 @@ void MainSceneBuilder::buildDealer() {
     GameObject& handset = object("dealer's handset", &handOf(a), false);
     addLook(handset, {Shape::Box, {0.07f, 0.14f, 0.01f}, Paint::Dealer}, false);
     nameObject(-1, handset.name(), handset);
-    object("DealerFollowPoint", &a).transform().setLocalPosition({0, 0, -1.5f});
+    object("DealerFollowPoint", &a).transform().setLocalPosition({0, 0, -kFollowBehind});
     d_->Dealer = &a;
     attachScripts(a, {"Woman", "Dealer"}, false);
 }

@@ -9,7 +9,7 @@
 //
 // Stage roots: child 0 the list, then the director fixture's children 1
 // to 5 (all hidden at load). Avatars: children 0 to 4 (2 the look-at point, 3 the side
-// point 0.8 m to the right, 4 the follow point 1.5 m behind).
+// point 0.8 m to the right, 4 the follow point 0.8 m behind).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -135,7 +135,7 @@ private:
         body.setHeight(1.8f);
         body.setCenter({0, 0.9f, 0});
         o->setTag(tag);
-        const bc::Vec3 points[] = {{0, 0, 0}, {0, 1, 0}, {0, 1.6f, 0}, {0.8f, 0, 0}, {0, 0, -1.5f}};
+        const bc::Vec3 points[] = {{0, 0, 0}, {0, 1, 0}, {0, 1.6f, 0}, {0.8f, 0, 0}, {0, 0, -0.8f}};
         for (int i = 0; i < 5; ++i)
             object(name + "/" + std::to_string(i), true, o)->transform().setLocalPosition(points[i]);
         auto& w = o->addComponent<Woman>();

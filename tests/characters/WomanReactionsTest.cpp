@@ -34,6 +34,7 @@ public:
     std::vector<std::string> takeSounds() { return sounds(); }
     std::vector<std::string> takeWarnings() { return warnings(); }
     void step() { engine.step(); }
+    void run(double seconds) { runSeconds(seconds); }
 };
 
 void noMore(TagReaction&, bc::GameObject*) {}
@@ -56,12 +57,13 @@ void expectSlowFade(TagReaction& t) {
     EXPECT_TRUE(shown(&t.director().imageFade->gameObject()));
 }
 
-void expectStopHandedOn(TagReaction& t, bc::GameObject* goal, const char* stop) {
+// The stop's own first line, a second after the goal, tells which stop began.
+void expectStopHandedOn(TagReaction& t, bc::GameObject* goal, const char* firstLine) {
     EXPECT_FALSE(shown(goal->child(0))) << "the marker goes";
     EXPECT_EQ(t.womanOf(t.director().Level == 13 ? t.director().Dealer : nullptr).g, goal);
-    bool noted = false;
-    for (const std::string& line : t.takeWarnings()) noted = noted || line.find(stop) != std::string::npos;
-    EXPECT_TRUE(noted) << stop << " is started (and reports that it is not in the game yet)";
+    t.run(1.05);
+    EXPECT_TRUE(shown(t.director().discusionbackground));
+    EXPECT_EQ(t.director().discusion->text(), firstLine);
 }
 
 void setWalking(bc::Animator& a) {
@@ -159,8 +161,8 @@ const TagCase kCases[] = {
      [](TagReaction& t, bc::GameObject* goal) {
          EXPECT_FALSE(t.anim(t.director().partner()).getBool("walk"));
          EXPECT_FALSE(t.anim(t.director().playerAvatar()).getBool("walk"));
-         expectStopHandedOn(t, goal, "wait11");
          expectQuickFade(t);
+         expectStopHandedOn(t, goal, "Dealer:This is Garden..");
      },
      [](TagReaction& t, bc::GameObject*) {
          setWalking(t.anim(t.director().partner()));
@@ -171,8 +173,8 @@ const TagCase kCases[] = {
      [](TagReaction& t, bc::GameObject* goal) {
          EXPECT_FALSE(t.director().partner()->getComponent<bc::NavAgent>()->enabled());
          EXPECT_FALSE(t.anim(t.director().partner()).getBool("walk"));
-         expectStopHandedOn(t, goal, "wait0");
          expectSlowFade(t);
+         expectStopHandedOn(t, goal, "Dealer:This is hall..");
      },
      [](TagReaction& t, bc::GameObject*) {
          t.director().partner()->getComponent<bc::NavAgent>()->setEnabled(true);
@@ -182,20 +184,20 @@ const TagCase kCases[] = {
     {"stop 1", "1", 13, false, false, true, true,
      [](TagReaction& t, bc::GameObject* goal) {
          EXPECT_FALSE(t.anim(t.director().partner()).getBool("walk"));
-         expectStopHandedOn(t, goal, "wait1");
          expectSlowFade(t);
+         expectStopHandedOn(t, goal, "Dealer:This is the BedRoom....");
      },
      nullptr, true},
     {"stop 2", "2", 13, false, false, true, true,
      [](TagReaction& t, bc::GameObject* goal) {
-         expectStopHandedOn(t, goal, "wait2");
          expectQuickFade(t);
+         expectStopHandedOn(t, goal, "Dealer:This is the bed room..");
      },
      nullptr, true},
     {"stop 3", "3", 13, false, false, true, true,
      [](TagReaction& t, bc::GameObject* goal) {
-         expectStopHandedOn(t, goal, "wait3");
          expectSlowFade(t);
+         expectStopHandedOn(t, goal, "Dealer:This is your kitchen");
      },
      nullptr, true},
     {"takeTea", "takeTea", 11, true, true, true, true,

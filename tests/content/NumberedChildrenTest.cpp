@@ -60,8 +60,8 @@ TEST_F(NumberedChildren, ChildrenReachedByNumberHoldWhatTheirUsersNeed) {
          [](GameManager& d) { return localAt(at(d.woman1[0], {2}), {0, 1.6f, 0}) && localAt(at(d.woman1[1], {2}), {0, 1.6f, 0}); }},
         {"woman1[p]/3 is the side point 0.8 m to the right",
          [](GameManager& d) { return localAt(at(d.woman1[0], {3}), {0.8f, 0, 0}) && localAt(at(d.woman1[1], {3}), {0.8f, 0, 0}); }},
-        {"woman1[p]/4 is the follow point 1.5 m behind",
-         [](GameManager& d) { return localAt(at(d.woman1[0], {4}), {0, 0, -1.5f}) && localAt(at(d.woman1[1], {4}), {0, 0, -1.5f}); }},
+        {"woman1[p]/4 is the follow point 0.8 m behind (a follower at rest stands within 2 m)",
+         [](GameManager& d) { return localAt(at(d.woman1[0], {4}), {0, 0, -0.8f}) && localAt(at(d.woman1[1], {4}), {0, 0, -0.8f}); }},
         {"woman1[p]/5 to /7 are the pair's own closing timelines, hidden",
          [](GameManager& d) {
              for (GameObject* a : d.woman1)
@@ -177,8 +177,8 @@ TEST_F(NumberedChildren, ChildrenReachedByNumberHoldWhatTheirUsersNeed) {
                  if (rig->child(k)->getComponent<bc::BoxCollider>()->enabled() != (k == 1)) return false;
              return true;
          }},
-        {"the Dealer's follow point 1.5 m behind him",
-         [](GameManager& d) { return localAt(d.Dealer->findChild("DealerFollowPoint"), {0, 0, -1.5f}); }},
+        {"the Dealer's follow point 0.8 m behind him",
+         [](GameManager& d) { return localAt(d.Dealer->findChild("DealerFollowPoint"), {0, 0, -0.8f}); }},
     };
     for (const Row& r : rows) EXPECT_TRUE(r.holds(gm())) << r.what;
 }
