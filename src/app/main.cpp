@@ -13,6 +13,7 @@
 
 #ifdef BC_DESKTOP
 #include "app/desktop/DesktopApp.h"
+#include "director/GameManager.h"
 #endif
 
 namespace {
@@ -35,6 +36,13 @@ int runWindow(const bc::AppOptions& options) {
     desktop.screenshotPath = options.screenshotPath;
     desktop.reportTiming = options.timing;
     desktop.setup = [](bc::Engine& engine) { bc::setUpGame(engine); };
+    // In the game scene the keys push the stick only while the director
+    // shows it (not under the instruction panel, not in a cutscene); other
+    // scenes have no stick to hide.
+    desktop.stickShown = [](bc::Engine& engine) {
+        const GameManager* director = engine.findObjectOfType<GameManager>();
+        return !director || (director->joystick && director->joystick->activeInHierarchy());
+    };
     int code = bc::runDesktop(desktop);
     if (code == bc::kDesktopNoDisplay) return runHeadlessInstead("no window could be opened");
     return code;
