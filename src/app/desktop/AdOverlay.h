@@ -29,6 +29,8 @@ public:
     void setFont(ImFont* font) { font_ = font; }
     // `seconds` is the length of the frame being drawn (counts the reward down).
     void draw(Engine& engine, const UiFrame& frame, double seconds);
+    // Whether a full-screen ad covered the game in the last frame drawn.
+    bool covers() const { return shown_.has_value(); }
 
 private:
     void drawBanners(SimulatedAdsSdk& sdk);

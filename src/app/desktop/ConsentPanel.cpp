@@ -26,9 +26,14 @@ void ConsentPanel::waitForPlayer(Engine& engine) {
     if (SimulatedConsentSdk* sdk = simulatedConsent(engine)) sdk->setAutoDismiss(false);
 }
 
-void ConsentPanel::draw(Engine& engine, const UiFrame& frame) {
+bool ConsentPanel::showing(Engine& engine) {
     SimulatedConsentSdk* sdk = simulatedConsent(engine);
-    if (!sdk || !sdk->isFormShowing()) return;
+    return sdk && sdk->isFormShowing();
+}
+
+void ConsentPanel::draw(Engine& engine, const UiFrame& frame) {
+    if (!showing(engine)) return;
+    SimulatedConsentSdk* sdk = simulatedConsent(engine);
     const float scale = std::min(frame.width / ScreenRect::kReferenceWidth, frame.height / ScreenRect::kReferenceHeight);
     // The whole window is dimmed and takes the clicks: the form is modal,
     // as on the phone.

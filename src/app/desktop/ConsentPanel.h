@@ -21,6 +21,8 @@ public:
 
     void setFont(ImFont* font) { font_ = font; }
     void draw(Engine& engine, const UiFrame& frame);
+    // Whether the form is on screen, waiting for the player.
+    static bool showing(Engine& engine);
 
 private:
     ImFont* font_ = nullptr;

@@ -85,6 +85,8 @@ void DesktopRuntime::setUpEngine() {
     // The same keys drive the car while one is under the player's control
     // (the car itself listens only while its on-screen controls are shown).
     input_->setStickShown([this] {
+        // A full-screen ad or the consent form covers the stick, as on the phone.
+        if (ads_.covers() || ConsentPanel::showing(*engine_)) return false;
         if (CarController::activeVehicle(*engine_)) return true;
         return !options_.stickShown || options_.stickShown(*engine_);
     });
