@@ -18,7 +18,7 @@ constexpr int kReplanFrames = 120;     // the way is checked again every 2 s
 constexpr int kStallFrames = 60;       // a second without getting on
 constexpr float kStallDistance = 0.25f;
 constexpr float kPlacedJump = 1.5f;    // moved further in a frame: the game placed it
-constexpr int kReentryFrames = 180;    // in the volume 3 s without a reaction: out and in again
+constexpr int kReentryFrames = 180;    // in the volume 3 s without a reaction: elsewhere in it
 constexpr float kApproach = 2.5f;      // how close to go to a goal that is tapped, not entered
 
 const MoverShape kWalkerShape{0.5f, 1.8f};  // the body's 0.3 m and room to turn corners
@@ -86,8 +86,15 @@ std::optional<AutoplayMover::Target> AutoplayMover::targetOf(GameObject& goal) {
     if (!box)
         for (const GameObject* child : goal.children())
             if (child->activeInHierarchy()) triggersOf(*child, box);
-    if (box) return Target{box->center(), true};
-    return Target{goal.transform().position(), false};
+    if (box) return Target{box->center(), true, *box};
+    return Target{goal.transform().position(), false, {}};
+}
+
+Vec3 AutoplayMover::probePoint(const Target& target, int k) {
+    static constexpr Vec2 kSides[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const Vec2 side = kSides[k % 5];
+    const Vec3 reach = target.volume.extents() * 0.8f;
+    return target.point + Vec3(side.x * reach.x, 0, side.y * reach.z);
 }
 
 void AutoplayMover::rest() {
@@ -180,8 +187,11 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
         stallCheckPosition_ = at;
     }
     const bool arrived = mode == MoveMode::Driving ? driver_.arrived() : walker_.arrived();
+    if (fresh) probe_ = 0;
+    Target aim = target;
+    if (target.hasVolume) aim.point = probePoint(target, probe_);
     if (fresh || placed || stalled || (!arrived && frame - plannedAt_ >= kReplanFrames)) {
-        replan(actor, mode, target, stalled);
+        replan(actor, mode, aim, stalled);
         plannedAt_ = frame;
         arrivedFrame_ = -1;
         if (fresh) {
@@ -218,9 +228,10 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
     if (arrivedFrame_ < 0) arrivedFrame_ = frame;
     setStatus(actor.name() + " stands in the volume of " + goalName(goal) + " at " + where(at) + "; nothing reacts");
     if (mode == MoveMode::Walking && frame - arrivedFrame_ >= kReentryFrames) {
-        // Out and in again, as a player tries when a goal does not answer.
-        const Vec3 out = at + Vec3(2.5f, 0, 0);
-        walker_.setRoute({out, target.point});
+        // Somewhere else in the marked area, as a player tries when a goal does not answer.
+        ++probe_;
+        replan(actor, mode, {probePoint(target, probe_), true, target.volume}, false);
+        plannedAt_ = frame;
         arrivedFrame_ = -1;
     }
 }

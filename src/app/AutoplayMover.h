@@ -10,6 +10,7 @@
 #include "app/AutoplayDriver.h"
 #include "app/AutoplayPlanner.h"
 #include "app/AutoplayWalker.h"
+#include "platform/Bounds.h"
 #include "platform/Engine.h"
 
 class GameManager;
@@ -46,7 +47,11 @@ private:
     struct Target {
         Vec3 point{0, 0, 0};
         bool hasVolume = false;  // walked into; otherwise approached to be tapped
+        Bounds volume;           // the trigger volumes' box
     };
+    // Where to stand in the volume on the k-th try: the middle, then towards
+    // its far sides, as a player walks about in a marked area that does not answer.
+    static Vec3 probePoint(const Target& target, int k);
     static std::optional<Target> targetOf(GameObject& goal);
     void follow(GameObject& actor, MoveMode mode, const Target& target, GameObject& goal, int frame);
     void replan(GameObject& actor, MoveMode mode, const Target& target, bool aroundPeople);
@@ -69,6 +74,7 @@ private:
     int stallCheckFrame_ = 0;
     int lastMoveFrame_ = 0;
     int arrivedFrame_ = -1;
+    int probe_ = 0;
     std::string status_ = "resting";
     std::optional<std::string> news_;
 };

@@ -79,7 +79,13 @@ void AutoplayObserver::say(const std::string& line) { print(line); }
 
 void AutoplayObserver::look(double clock) {
     clock_ = clock;
-    lookAtScene();
+    // A scene swapped in at the end of the frame has not started yet: what
+    // it shows before its start-up is never drawn, so it is looked at next frame.
+    if (lookAtScene()) {
+        lookAtStore();
+        lookAtLog();
+        return;
+    }
     lookAtPanels();
     lookAtTexts();
     lookAtStore();
@@ -97,14 +103,15 @@ void AutoplayObserver::lookAtLog() {
     }
 }
 
-void AutoplayObserver::lookAtScene() {
-    if (engine_.scenes().loadCount() == loads_) return;
+bool AutoplayObserver::lookAtScene() {
+    if (engine_.scenes().loadCount() == loads_) return false;
     loads_ = engine_.scenes().loadCount();
     texts_.clear();
     findPanels();
     std::string line = "scene " + engine_.scenes().currentScene();
     if (engine_.scenes().currentScene() == "MainScene") line += " (stage " + std::to_string(engine_.settings().getInt("Quest")) + ")";
     print(line);
+    return true;
 }
 
 void AutoplayObserver::findPanels() {
@@ -165,6 +172,7 @@ void AutoplayObserver::lookAtStore() {
         if (fresh || it->second == now) continue;
         const int before = it->second.value_or(0), after = now.value_or(0);
         it->second = now;
+        if (before == after) continue;  // written as it already read
         if (std::string_view(key) == "TotalScore") {
             print("coins " + std::to_string(before) + " -> " + std::to_string(after) + " (" +
                   (after >= before ? "+" : "") + std::to_string(after - before) + ")");

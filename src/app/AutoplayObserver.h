@@ -43,7 +43,7 @@ private:
         bool shown = false;
     };
     void findPanels();
-    void lookAtScene();
+    bool lookAtScene();  // true on the frame a scene was swapped in
     void lookAtPanels();
     void lookAtTexts();
     void lookAtStore();

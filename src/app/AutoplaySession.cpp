@@ -4,7 +4,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/SimulatedAdsSdk.h"
-#include "world/CheckpointList.h"
+#include "app/AutoplayGoals.h"
 
 namespace bc {
 
@@ -68,7 +68,7 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
         tap();
     if (intent.steers && gm) {
-        mover_.steer(gm, currentGoal(*gm), frame_);
+        mover_.steer(gm, goalToHeadFor(*gm), frame_);
         if (auto news = mover_.takeNews()) observer_.say(*news);
     } else {
         mover_.rest();

@@ -6,7 +6,7 @@
 #include "app/AutoplaySession.h"
 #include "director/GameManager.h"
 #include "platform/Engine.h"
-#include "world/CheckpointList.h"
+#include "app/AutoplayGoals.h"
 
 namespace bc {
 
@@ -59,7 +59,7 @@ std::string describeSituation(AutoplaySession& session) {
     GameManager* gm = session.director();
     if (!gm) return "scene " + session.engine().scenes().currentScene() + "; " + panelsAndButtons(session);
     std::string out;
-    if (GameObject* goal = currentGoal(*gm)) out += "goal \"" + goal->tag() + "\" (" + goal->name() + ")";
+    if (GameObject* goal = goalToHeadFor(*gm)) out += "goal \"" + goal->tag() + "\" (" + goal->name() + ")";
     else out += "no current goal";
     out += "; last line: " +
            (session.observer().lastLine().empty() ? std::string("none") : "\"" + session.observer().lastLine() + "\"");
