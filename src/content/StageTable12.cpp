@@ -19,9 +19,13 @@ StageTable stageTable12() {
     t.places = {{&GameManager::Lvl11WomenPosition, {C(-3, -7), kNorth}},
                 {&GameManager::Lvl11manPosition, {C(-3, -12), kNorth}}};
 
-    // The lift: a box over the cabin floor reaching 1.5 m out into the lobby.
+    // The lift: a box over the cabin floor reaching 1.5 m out into the lobby
+    // and 1 m past the cabin's sides. The partner stands once he is within
+    // 2 m of the player avatar in the cabin; coming in at a slant from the
+    // entrance he stops off the cabin's axis, beside a box only as wide as
+    // the cabin.
     GoalSpec lift = carrying(spot("Untagged", "the lift cabin off C's lobby", {C(7.75f, 10), 0}), {"sitOnLift"});
-    lift.volume = box({3, 2.5f, 2});
+    lift.volume = box({3, 2.5f, 4});
     lift = waking(lift, {1, {{0.0, call("StartFader")}, {0.9, onPlayedPair("playerOn")}}, {}});
     t.goals = {
         carDoor("car", "D's kerb", {D(3.9f, 4.6f), kEast}),
@@ -31,7 +35,9 @@ StageTable stageTable12() {
         parkGoal("leave", "C's car park", {C(4, -10), kNorth}),
         walkGoal("bathDoor", "C's entrance door", {C(0, -1), kNorth}),
         lift,
-        finish("finsh", "the doorway of the dealer's office upstairs", {Cup(0, 10), kNorth}),
+        // On the straight way from the player avatar's arrival spot to the
+        // point behind the dealer, which its AI driver walks after the ride.
+        finish("finsh", "the doorway of the dealer's office upstairs", {Cup(2.8f, 11.9f), 320}),
     };
 
     PropSpec indicator = point("the floor indicator", {Cup(8.5f, 10.9f) + Vec3(0, 2.2f, 0), 0});
