@@ -27,14 +27,31 @@ void AutoplayButtons::look(int frame) {
     shownSince_ = std::move(now);
 }
 
+namespace {
+
+// What a press is for: its calls without their arguments ("BoarderHandle.SetTexture").
+std::string purposeOf(const std::string& bindings) {
+    std::string out;
+    int depth = 0;
+    for (char c : bindings) {
+        if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (depth == 0) out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<ButtonSeen> AutoplayButtons::pressBest(const Scorer& score, int frame) {
+    if (frame - lastPress_ < kReactionFrames) return std::nullopt;
     std::optional<ButtonSeen> best;
     int bestScore = -1;
     for (ButtonSeen& seen : pressable()) {
         const std::uint64_t id = seen.button->gameObject().id();
         auto shown = shownSince_.find(id);
         if (shown == shownSince_.end() || frame - shown->second < kReactionFrames) continue;
-        auto pressed = pressedAt_.find(id);
+        auto pressed = pressedAt_.find(purposeOf(seen.bindings));
         if (pressed != pressedAt_.end() && frame - pressed->second < kRepressFrames) continue;
         const int s = score(seen);
         if (s > bestScore) {
@@ -42,8 +59,11 @@ std::optional<ButtonSeen> AutoplayButtons::pressBest(const Scorer& score, int fr
             best = std::move(seen);
         }
     }
-    if (!best || !best->button->click()) return std::nullopt;
-    pressedAt_[best->button->gameObject().id()] = frame;
+    if (!best) return std::nullopt;
+    const std::string purpose = purposeOf(best->bindings);
+    if (!best->button->click()) return std::nullopt;
+    pressedAt_[purpose] = frame;
+    lastPress_ = frame;
     return best;
 }
 
@@ -56,6 +76,7 @@ bool AutoplayButtons::anyWanted(const Scorer& score) const {
 void AutoplayButtons::forget() {
     shownSince_.clear();
     pressedAt_.clear();
+    lastPress_ = -1000000;
 }
 
 AutoplayButtons::Scorer byRoles(std::vector<ButtonRole> roles) {

@@ -1,9 +1,11 @@
 #pragma once
 // The bot's finger on the scene's buttons: it looks at which buttons are
 // pressable (shown, enabled, interactable, bound: Button::isPressable),
-// gives a button a moment to be seen before pressing it, as a player does,
-// and does not press the same button again right away when the first press
-// changed nothing (so the other way on of a panel gets its turn).
+// gives a button a moment to be seen before pressing it and the scene a
+// moment to answer a press before the next one, as a player does, and does
+// not press for the same thing again right away (a second swatch after the
+// first, the same button when the first press changed nothing), so the
+// other way on of a panel gets its turn.
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,12 +51,13 @@ public:
     void forget();
 
     static constexpr int kReactionFrames = 20;  // a third of a second
-    static constexpr int kRepressFrames = 90;   // 1.5 s before the same button again
+    static constexpr int kRepressFrames = 90;   // 1.5 s before a press for the same thing again
 
 private:
     Engine& engine_;
     std::unordered_map<std::uint64_t, int> shownSince_;  // object id -> first frame pressable
-    std::unordered_map<std::uint64_t, int> pressedAt_;
+    std::unordered_map<std::string, int> pressedAt_;  // what a press calls -> frame
+    int lastPress_ = -1000000;
 };
 
 // The usual scorer: buttons of the given roles, by rank.

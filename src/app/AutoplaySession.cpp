@@ -46,7 +46,8 @@ bool AutoplaySession::press(const AutoplayIntent& intent) {
     if (!intent.buttons) return false;
     std::optional<ButtonSeen> pressed = buttons_.pressBest(intent.buttons, frame_);
     if (!pressed) return false;
-    observer_.say("presses \"" + pressed->label + "\" (" + pressed->name + ": " + pressed->bindings + ")");
+    if (pressed->label.empty()) observer_.say("presses " + pressed->name + " (" + pressed->bindings + ")");
+    else observer_.say("presses \"" + pressed->label + "\" (" + pressed->name + ": " + pressed->bindings + ")");
     lastAction_ = frame_;
     return true;
 }
@@ -62,6 +63,7 @@ bool AutoplaySession::tap() {
 void AutoplaySession::step(const AutoplayIntent& intent) {
     GameManager* gm = director();
     buttons_.look(frame_);
+    if (intent.taps) taps_.look(frame_);
     closeAds();
     // A tap only while no wanted button is up (a panel the tap opened is answered first).
     if (!press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&

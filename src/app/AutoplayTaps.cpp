@@ -60,9 +60,21 @@ std::vector<TapSeen> AutoplayTaps::offered() const {
     return out;
 }
 
+void AutoplayTaps::look(int frame) {
+    std::unordered_map<std::uint64_t, int> now;
+    for (const TapSeen& seen : offered()) {
+        const std::uint64_t id = seen.selection->gameObject().id();
+        auto it = offeredSince_.find(id);
+        now[id] = it == offeredSince_.end() ? frame : it->second;
+    }
+    offeredSince_ = std::move(now);
+}
+
 std::optional<TapSeen> AutoplayTaps::tapOne(int frame) {
     for (TapSeen& seen : offered()) {
         const std::uint64_t id = seen.selection->gameObject().id();
+        auto since = offeredSince_.find(id);
+        if (since == offeredSince_.end() || frame - since->second < kReactionFrames) continue;
         auto it = tappedAt_.find(id);
         if (it != tappedAt_.end() && frame - it->second < kRetapFrames) continue;
         if (!seen.selection->select()) continue;

@@ -33,16 +33,25 @@ public:
 
     std::vector<TapSeen> offered() const;
 
-    // Taps the first offered selection not tapped in the last while.
+    // Notes which selections are offered in this frame; call once a frame.
+    void look(int frame);
+
+    // Taps the first selection offered for the reaction time and not
+    // tapped in the last while.
     std::optional<TapSeen> tapOne(int frame);
 
-    void forget() { tappedAt_.clear(); }
+    void forget() {
+        tappedAt_.clear();
+        offeredSince_.clear();
+    }
 
+    static constexpr int kReactionFrames = 20;
     static constexpr int kRetapFrames = 180;
 
 private:
     Engine& engine_;
     std::unordered_map<std::uint64_t, int> tappedAt_;
+    std::unordered_map<std::uint64_t, int> offeredSince_;
 };
 
 }  // namespace bc

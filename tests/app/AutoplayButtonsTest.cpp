@@ -74,9 +74,22 @@ TEST_F(AutoplayPresserTest, presses_the_higher_rank_first_and_the_other_when_not
     play(AutoplayButtons::kReactionFrames + 1, byRoles({ButtonRole::Action}));
     EXPECT_EQ(clicks["buy"], 1);
     EXPECT_EQ(clicks["drive own car"], 0);
-    play(2, byRoles({ButtonRole::Action}));
+    play(AutoplayButtons::kReactionFrames - 2, byRoles({ButtonRole::Action}));
+    EXPECT_EQ(clicks["drive own car"], 0) << "the scene gets a moment to answer the first press";
+    play(3, byRoles({ButtonRole::Action}));
     EXPECT_EQ(clicks["drive own car"], 1);
     EXPECT_EQ(clicks["buy"], 1) << "not pressed again right away";
+}
+
+TEST_F(AutoplayPresserTest, picks_one_of_a_row_of_choices_then_confirms) {
+    button("swatch 0", "BoarderHandle.SetTexture(0)");
+    button("swatch 1", "BoarderHandle.SetTexture(1)");
+    button("swatch 2", "BoarderHandle.SetTexture(2)");
+    button("OK", "BoarderHandle.OkFinal");
+    play(3 * AutoplayButtons::kReactionFrames, byRoles({ButtonRole::Action}));
+    EXPECT_EQ(clicks["swatch 0"], 1);
+    EXPECT_EQ(clicks["OK"], 1);
+    EXPECT_EQ(clicks["swatch 1"] + clicks["swatch 2"], 0) << "one paint is enough";
 }
 
 TEST_F(AutoplayPresserTest, leaves_alone_what_the_roles_asked_for_do_not_name) {
