@@ -73,6 +73,15 @@ bool AutoplayButtons::anyWanted(const Scorer& score) const {
     return false;
 }
 
+bool AutoplayButtons::anyAwaitingPress(const Scorer& score, int frame) const {
+    for (const ButtonSeen& seen : pressable()) {
+        if (score(seen) < 0) continue;
+        auto pressed = pressedAt_.find(purposeOf(seen.bindings));
+        if (pressed == pressedAt_.end() || frame - pressed->second >= kRepressFrames) return true;
+    }
+    return false;
+}
+
 void AutoplayButtons::forget() {
     shownSince_.clear();
     pressedAt_.clear();

@@ -46,6 +46,9 @@ public:
 
     // Whether any pressable button scores 0 or more (waiting or not).
     bool anyWanted(const Scorer& score) const;
+    // Whether a wanted button is up that has not been pressed for lately:
+    // the thumb is on its way to it.
+    bool anyAwaitingPress(const Scorer& score, int frame) const;
 
     // The scene changed: what was seen belongs to the old one.
     void forget();

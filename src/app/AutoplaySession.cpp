@@ -69,7 +69,9 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     if (!press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
         tap();
-    if (intent.steers && gm) {
+    // The thumb leaves the stick for a button that has just come up.
+    const bool buttonDue = intent.buttons && buttons_.anyAwaitingPress(intent.buttons, frame_);
+    if (intent.steers && gm && !buttonDue) {
         mover_.steer(gm, goalToHeadFor(*gm), frame_);
         if (auto news = mover_.takeNews()) observer_.say(*news);
     } else {
