@@ -175,6 +175,25 @@ void AutoplayMover::noteMotion(Vec3 position, int frame) {
     lastPosition_ = position;
 }
 
+void AutoplayMover::announce(const GameObject& actor, MoveMode mode, const GameObject& goal, Vec3 point) {
+    const auto& route = mode == MoveMode::Driving ? driver_.route() : walker_.route();
+    std::string how = !planned_           ? ": no way (" + problem_ + ")"
+                      : route.size() == 1 ? ", straight"
+                                          : ", around obstacles by " + std::to_string(route.size() - 1) + " corners";
+    news_ = std::string(mode == MoveMode::Driving ? "driving " : "walking ") + actor.name() + " to " + goalName(goal) +
+            " at " + where(point) + how;
+}
+
+Vec2 AutoplayMover::stickAlongRoute(GameObject& actor, MoveMode mode) {
+    if (mode == MoveMode::Driving) {
+        const auto* car = actor.getComponent<CarController>();
+        return driver_.steer(actor.transform(), car ? car->speed() : 0.0f);
+    }
+    JoystickDriver* driver = nullptr;
+    steeredCharacter(*gm_, &driver);
+    return walker_.steer(actor.transform().position(), driver ? driver->cameraTransform : nullptr);
+}
+
 void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& target, GameObject& goal, int frame) {
     const Vec3 at = actor.transform().position();
     const bool fresh = actor.id() != actorId_ || goal.id() != goalId_ || mode != mode_;
@@ -197,11 +216,7 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
         if (fresh) {
             actorId_ = actor.id();
             goalId_ = goal.id();
-            const char* how = mode == MoveMode::Driving ? "driving " : "walking ";
-            const auto& route = mode == MoveMode::Driving ? driver_.route() : walker_.route();
-            news_ = std::string(how) + actor.name() + " to " + goalName(goal) + " at " + where(target.point) +
-                    (!planned_ ? ": no way (" + problem_ + ")"
-                               : route.size() == 1 ? ", straight" : ", around obstacles by " + std::to_string(route.size() - 1) + " corners");
+            announce(actor, mode, goal, target.point);
         }
     }
     mode_ = mode;
@@ -210,21 +225,13 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
         engine_.input().setStick({0, 0});
         return setStatus(actor.name() + " cannot get to " + goalName(goal) + ": " + problem_);
     }
-    Vec2 stick{0, 0};
-    if (mode == MoveMode::Driving) {
-        const auto* car = actor.getComponent<CarController>();
-        stick = driver_.steer(actor.transform(), car ? car->speed() : 0.0f);
-    } else {
-        JoystickDriver* driver = nullptr;
-        steeredCharacter(*gm_, &driver);
-        stick = walker_.steer(at, driver ? driver->cameraTransform : nullptr);
-    }
-    engine_.input().setStick(stick);
+    engine_.input().setStick(stickAlongRoute(actor, mode));
     const bool there = mode == MoveMode::Driving ? driver_.arrived() : walker_.arrived();
-    if (!there) return setStatus(std::string(mode == MoveMode::Driving ? "driving " : "walking ") + actor.name() +
-                                 " at " + where(at) + " to " + goalName(goal) + " at " + where(target.point));
-    if (!target.hasVolume) return setStatus(actor.name() + " waits beside " + goalName(goal) +
-                                            ", which is tapped or pressed, not walked into");
+    if (!there)
+        return setStatus(std::string(mode == MoveMode::Driving ? "driving " : "walking ") + actor.name() + " at " +
+                         where(at) + " to " + goalName(goal) + " at " + where(target.point));
+    if (!target.hasVolume)
+        return setStatus(actor.name() + " waits beside " + goalName(goal) + ", which is tapped or pressed, not walked into");
     if (arrivedFrame_ < 0) arrivedFrame_ = frame;
     setStatus(actor.name() + " stands in the volume of " + goalName(goal) + " at " + where(at) + "; nothing reacts");
     if (mode == MoveMode::Walking && frame - arrivedFrame_ >= kReentryFrames) {

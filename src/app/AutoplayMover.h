@@ -55,6 +55,8 @@ private:
     static std::optional<Target> targetOf(GameObject& goal);
     void follow(GameObject& actor, MoveMode mode, const Target& target, GameObject& goal, int frame);
     void replan(GameObject& actor, MoveMode mode, const Target& target, bool aroundPeople);
+    void announce(const GameObject& actor, MoveMode mode, const GameObject& goal, Vec3 point);
+    Vec2 stickAlongRoute(GameObject& actor, MoveMode mode);
     void noteMotion(Vec3 position, int frame);
     void setStatus(std::string status);
 
