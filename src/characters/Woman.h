@@ -66,8 +66,9 @@ public:
     bc::Sequence playerSit();
     bc::Sequence waitTosit();
 
-    // One-step operations the scene's timelines call; the first three act
-    // on the played pair through the director, OffAnim on this avatar.
+    // One-step operations the scene's timelines call: playerOf and playerOn
+    // act on the played pair through the director (so any Woman may be
+    // called), playersPosition on the current goal, OffAnim on this avatar.
     void playersPosition();  // shows children 0 and 1 of g
     void playerOf();         // hides the player avatar, then the partner
     void playerOn();         // shows the player avatar, then the partner
