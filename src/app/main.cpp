@@ -18,12 +18,12 @@
 
 namespace {
 
-// Without a display the story cannot be shown; the driver is the way to
-// play headless, so say how to use it.
+// Without a display the story cannot be shown, so the bot plays it headless
+// and prints what happens. It plays on a fresh store of its own: the
+// player's saved progress is left as it is.
 int runHeadlessInstead(const char* why) {
-    std::fprintf(stderr, "brindlecove: %s; running headless instead.\n", why);
-    std::fputs(bc::appUsage(), stdout);
-    return 0;
+    std::fprintf(stderr, "brindlecove: %s; the bot plays the story headless instead.\n", why);
+    return bc::runAutoplay({}, std::cout, std::cerr);
 }
 
 int runWindow(const bc::AppOptions& options) {
