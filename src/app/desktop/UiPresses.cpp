@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Toggle.h"
+#include "platform/TouchSelection.h"
 #include "platform/UiDrawOrder.h"
 #include "platform/UiHitTest.h"
 
@@ -20,11 +21,24 @@ UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) {
     return {};
 }
 
-void UiPresses::pointerDown(const Engine& engine, Vec2 point) { pressed_ = hit(engine, point); }
+namespace {
+// A finger that moved further than this between down and up dragged rather
+// than tapped.
+constexpr float kTapSlop = 12.0f;
+}  // namespace
+
+void UiPresses::pointerDown(const Engine& engine, Vec2 point) {
+    pressed_ = hit(engine, point);
+    worldDown_ = pressed_.object.id == 0;
+    worldDownAt_ = point;
+}
 
 void UiPresses::pointerUp(const Engine& engine, Vec2 point) {
     if (pressed_.object.id != 0 && hit(engine, point) == pressed_) queued_.push_back(pressed_);
+    if (worldDown_ && glm::length(point - worldDownAt_) <= kTapSlop && hit(engine, point).object.id == 0)
+        worldTaps_.push_back(point);
     pressed_ = {};
+    worldDown_ = false;
 }
 
 void UiPresses::deliver(Engine& engine) {
@@ -39,6 +53,10 @@ void UiPresses::deliver(Engine& engine) {
             button->click();
         }
     }
+    std::vector<Vec2> taps;
+    taps.swap(worldTaps_);
+    for (Vec2 point : taps)
+        if (TouchSelection* piece = TouchSelection::at(engine, point)) piece->select();
 }
 
 }  // namespace bc::desktop
