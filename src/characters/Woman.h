@@ -124,7 +124,6 @@ private:
     void remember(bc::GameObject& goal);
     void hideMinimap();
     void startStop(bc::Sequence stop);
-    void noteMissingStop(const char* name);
 
     // Steps of the timed sequences (WomanStops.cpp).
     void placeCouple(Stand stop);

@@ -14,10 +14,6 @@
 
 void Woman::startStop(bc::Sequence stop) { startSequence(std::move(stop)); }
 
-void Woman::noteMissingStop(const char* name) {
-    engine().log().warning(std::string("Woman.") + name + " is not in the game yet; the avatar stays where its goal put it");
-}
-
 // ---- the stage finish ----
 
 void Woman::finsh(bc::GameObject& goal) {

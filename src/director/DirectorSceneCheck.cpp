@@ -53,7 +53,11 @@ GameObject* childPath(GameObject* object, std::string path, std::initializer_lis
 
 template <class C>
 void hasComponent(const GameObject* object, const char* type, const std::string& path) {
-    if (!object->getComponent<C>()) missing(std::string(type) + " on " + path);
+    if (object->getComponent<C>()) return;
+    // Built step by step: gcc 12 warns falsely about the one-line sum here.
+    std::string message(type);
+    message.append(" on ").append(path);
+    missing(message);
 }
 
 // `path` names the array: "GameManager.levels", "GameManager.timeLine[2].timeLine".

@@ -97,7 +97,9 @@ TEST_F(CheckpointLists, GoalsAreTriggersWithAMarkerAndHiddenUntilTheirTurn) {
         SCOPED_TRACE("stage " + std::to_string(s));
         EXPECT_EQ(list(s)->activeSelf(), s != 2 && s != 9) << "stages 2 and 9 reveal their list later";
         const auto g = goals(s);
-        if (s != 9) EXPECT_EQ(gm().FirstCheckPoint[s], g[0]);
+        if (s != 9) {
+            EXPECT_EQ(gm().FirstCheckPoint[s], g[0]);
+        }
         for (std::size_t i = 0; i < g.size(); ++i) {
             EXPECT_EQ(g[i]->activeSelf(), s == 9 && i == 0) << "goal " << i;
             if (auto* volume = g[i]->getComponent<bc::Collider>()) {

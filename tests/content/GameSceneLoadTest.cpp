@@ -79,7 +79,9 @@ TEST_P(TenMinutes, TenMinutesOfGameTimeWriteNoErrorLine) {
     for (int frames = 0; engine.time().time - start < 600; ++frames) {
         ASSERT_LT(frames, 40000) << "game time stands still";
         if (engine.scenes().currentScene() == "MainScene" && GameManager::instance) {
-            if (shown(gm().instructionPopUp)) ASSERT_TRUE(press("instruction OK"));
+            if (shown(gm().instructionPopUp)) {
+                ASSERT_TRUE(press("instruction OK"));
+            }
             if (shown(gm().game_fail) && engine.timeScale() == 0) {
                 ASSERT_TRUE(press("fail restart"));
                 ++restarts;

@@ -66,8 +66,9 @@ TEST_F(PlayInGameScene, EveryAimedRigFacesItsSubjectAsBuilt) {
     auto carOrbits = rigs<RotationCamera>();
     check("RotationCamera", carOrbits, [](RotationCamera& r) { return r.playerCar; });
     for (CarBehind* glued : rigs<CarBehind>())
-        if (glued->gameObject().name().find("viewpoints") == std::string::npos)
+        if (glued->gameObject().name().find("viewpoints") == std::string::npos) {
             EXPECT_EQ(glued->player, gm().mainCamera) << "stage 3's arrow rig rides on the orbit camera";
+        }
 }
 
 TEST_F(PlayInGameScene, Stage6OrbitCirclesTheDrivenCar) {
