@@ -243,29 +243,29 @@ Camera& MainSceneBuilder::addCamera(GameObject& o, float depth) {
     return camera;
 }
 
-GameObject& MainSceneBuilder::prop(const PropSpec& spec, GameObject* parent, int stage) {
-    if (spec.goal) {
-        GameObject& g = buildGoal(*spec.goal, *parent, stage);
-        g.setName(spec.name);
-        nameObject(stage, spec.name, g);
+GameObject& MainSceneBuilder::prop(const PropSpec& desc, GameObject* parent, int stage) {
+    if (desc.goal) {
+        GameObject& g = buildGoal(*desc.goal, *parent, stage);
+        g.setName(desc.name);
+        nameObject(stage, desc.name, g);
         return g;
     }
-    GameObject& o = object(spec.name, parent, spec.active);
-    place(o, spec.pose);
-    if (!spec.tag.empty()) o.setTag(spec.tag);
-    addTrigger(o, spec.trigger);
-    const bool meshOnChild = !spec.children.empty() || (spec.timeline && !spec.timeline->props.empty()) ||
-                             spec.trigger.kind != Volume::Kind::None || spec.camera || !spec.caption.empty();
-    if (spec.solid && spec.look.shape != Shape::None) {
+    GameObject& o = object(desc.name, parent, desc.active);
+    place(o, desc.pose);
+    if (!desc.tag.empty()) o.setTag(desc.tag);
+    addTrigger(o, desc.trigger);
+    const bool meshOnChild = !desc.children.empty() || (desc.timeline && !desc.timeline->props.empty()) ||
+                             desc.trigger.kind != Volume::Kind::None || desc.camera || !desc.caption.empty();
+    if (desc.solid && desc.look.shape != Shape::None) {
         auto& c = o.addComponent<BoxCollider>();
-        c.setSize(meshOnChild ? spec.look.size : Vec3(1, 1, 1));
-        if (meshOnChild) c.setCenter({0, baseOffset(spec.look), 0});
+        c.setSize(meshOnChild ? desc.look.size : Vec3(1, 1, 1));
+        if (meshOnChild) c.setCenter({0, baseOffset(desc.look), 0});
     }
-    if (spec.camera) addCamera(o, 5);
-    if (spec.lookAt) o.transform().lookAt(*spec.lookAt);
-    if (!spec.caption.empty()) {
+    if (desc.camera) addCamera(o, 5);
+    if (desc.lookAt) o.transform().lookAt(*desc.lookAt);
+    if (!desc.caption.empty()) {
         auto& canvas = o.addComponent<Canvas>();
-        if (spec.screenCaption) {
+        if (desc.screenCaption) {
             canvas.setSortOrder(20);
             auto& rect = o.addComponent<UiRect>();
             rect.setAnchor({0.5f, 1.0f});
@@ -275,24 +275,24 @@ GameObject& MainSceneBuilder::prop(const PropSpec& spec, GameObject* parent, int
         } else {
             canvas.setRenderMode(Canvas::RenderMode::WorldSpace);
         }
-        o.addComponent<Text>().setText(spec.caption);
+        o.addComponent<Text>().setText(desc.caption);
     }
-    if (spec.animator) o.addComponent<Animator>();
-    if (spec.body) o.addComponent<Rigidbody>();
-    if (spec.agent) o.addComponent<NavAgent>().stoppingDistance = 0.5f;
-    if (spec.particles) o.addComponent<ParticleEffect>().setLoop(true);
-    if (spec.onClick) {
+    if (desc.animator) o.addComponent<Animator>();
+    if (desc.body) o.addComponent<Rigidbody>();
+    if (desc.agent) o.addComponent<NavAgent>().stoppingDistance = 0.5f;
+    if (desc.particles) o.addComponent<ParticleEffect>().setLoop(true);
+    if (desc.onClick) {
         if (!o.getComponent<Canvas>()) o.addComponent<Canvas>().setRenderMode(Canvas::RenderMode::WorldSpace);
-        bindAct(o.addComponent<Button>(), *spec.onClick, stage);
+        bindAct(o.addComponent<Button>(), *desc.onClick, stage);
     }
-    if (spec.onTouch) bindAct(o.addComponent<TouchSelection>(), *spec.onTouch, stage);
-    if (spec.fills) d_->*spec.fills = &o;
-    if (spec.fillsList) (d_->*spec.fillsList).push_back(&o);
-    nameObject(stage, spec.name, o);
-    for (const PropSpec& child : spec.children) prop(child, &o, stage);
-    if (spec.timeline) addTimeline(o, *spec.timeline, stage, spec.name);
-    addLook(o, spec.look, meshOnChild);
-    attachScripts(o, spec.carries);
+    if (desc.onTouch) bindAct(o.addComponent<TouchSelection>(), *desc.onTouch, stage);
+    if (desc.fills) d_->*desc.fills = &o;
+    if (desc.fillsList) (d_->*desc.fillsList).push_back(&o);
+    nameObject(stage, desc.name, o);
+    for (const PropSpec& child : desc.children) prop(child, &o, stage);
+    if (desc.timeline) addTimeline(o, *desc.timeline, stage, desc.name);
+    addLook(o, desc.look, meshOnChild);
+    attachScripts(o, desc.carries);
     return o;
 }
 

@@ -113,17 +113,17 @@ private:
 
     // Pieces of the stages.
     void buildStage(const StageTable& table);
-    GameObject& buildGoal(const GoalSpec& spec, GameObject& parent, int stage);
-    void buildMarker(const GoalSpec& spec, GameObject& goal);
+    GameObject& buildGoal(const GoalSpec& desc, GameObject& parent, int stage);
+    void buildMarker(const GoalSpec& desc, GameObject& goal);
     void buildTimelines(const StageTable& table);
     // Puts a timeline on `o` (its props become children of `o`); its cues are wired at the end.
-    Timeline& addTimeline(GameObject& o, const TimelineSpec& spec, int stage, const std::string& where);
+    Timeline& addTimeline(GameObject& o, const TimelineSpec& desc, int stage, const std::string& where);
     void placeStart(const StageTable& table);
 
 public:
     // Shared helpers of the part files.
     GameObject& object(const std::string& name, GameObject* parent = nullptr, bool active = true);
-    GameObject& prop(const PropSpec& spec, GameObject* parent, int stage);
+    GameObject& prop(const PropSpec& desc, GameObject* parent, int stage);
     void addLook(GameObject& o, const Look& look, bool onChild);
     void addTrigger(GameObject& o, const Volume& volume);
     MaterialRef material(Paint paint);

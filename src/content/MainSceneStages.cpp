@@ -88,35 +88,35 @@ void MainSceneBuilder::placeStart(const StageTable& t) {
     d_->VehicalPositions.push_back(spot("VehicalPositions", t.start.car));
 }
 
-GameObject& MainSceneBuilder::buildGoal(const GoalSpec& spec, GameObject& parent, int stage) {
-    GameObject& g = object(spec.name.empty() ? spec.tag : spec.name, &parent, spec.activeAtLoad);
-    place(g, spec.pose);
-    g.setTag(spec.tag.empty() ? "Untagged" : spec.tag);
-    addTrigger(g, spec.volume);
-    g.addComponent<MinimapMarker>().setColor(material(spec.paint)->color());
-    if (spec.volume.kind != Volume::Kind::None) buildMarker(spec, g);
-    for (const PropSpec& rider : spec.riders) prop(rider, &g, stage);
-    if (spec.wakeUp) addTimeline(object(g.name() + " wake-up", &g), *spec.wakeUp, stage, g.name() + " wake-up timeline");
+GameObject& MainSceneBuilder::buildGoal(const GoalSpec& desc, GameObject& parent, int stage) {
+    GameObject& g = object(desc.name.empty() ? desc.tag : desc.name, &parent, desc.activeAtLoad);
+    place(g, desc.pose);
+    g.setTag(desc.tag.empty() ? "Untagged" : desc.tag);
+    addTrigger(g, desc.volume);
+    g.addComponent<MinimapMarker>().setColor(material(desc.paint)->color());
+    if (desc.volume.kind != Volume::Kind::None) buildMarker(desc, g);
+    for (const PropSpec& rider : desc.riders) prop(rider, &g, stage);
+    if (desc.wakeUp) addTimeline(object(g.name() + " wake-up", &g), *desc.wakeUp, stage, g.name() + " wake-up timeline");
     // A touch goal is its own marker: a glowing ring on the floor.
-    if (spec.volume.kind == Volume::Kind::None) addLook(g, {Shape::Cylinder, {1.6f, 0.02f, 1.6f}, spec.paint}, true);
-    attachScripts(g, spec.carries);
+    if (desc.volume.kind == Volume::Kind::None) addLook(g, {Shape::Cylinder, {1.6f, 0.02f, 1.6f}, desc.paint}, true);
+    attachScripts(g, desc.carries);
     return g;
 }
 
 // Child 0 of a goal: a light column, or a coin turning above the ground.
-void MainSceneBuilder::buildMarker(const GoalSpec& spec, GameObject& goal) {
-    if (spec.marker == GoalSpec::Marker::Coin) {
+void MainSceneBuilder::buildMarker(const GoalSpec& desc, GameObject& goal) {
+    if (desc.marker == GoalSpec::Marker::Coin) {
         GameObject& coin = object("coin", &goal);
         coin.transform().setLocalPosition({0, 0.8f, 0});
         coin.transform().setLocalRotation(quatFromEuler({90, 0, 0}));
         addLook(coin, {Shape::Cylinder, {0.8f, 0.04f, 0.8f}, Paint::Gold}, false);
-        if (!spec.markerTag.empty()) coin.setTag(spec.markerTag);
+        if (!desc.markerTag.empty()) coin.setTag(desc.markerTag);
         attachScripts(coin, {"CoinRotate"});
         return;
     }
     GameObject& column = object("marker", &goal);
-    addLook(column, {Shape::Cylinder, {0.25f, 1.5f, 0.25f}, spec.paint}, false);
-    if (!spec.markerTag.empty()) column.setTag(spec.markerTag);
+    addLook(column, {Shape::Cylinder, {0.25f, 1.5f, 0.25f}, desc.paint}, false);
+    if (!desc.markerTag.empty()) column.setTag(desc.markerTag);
 }
 
 }  // namespace bc::content

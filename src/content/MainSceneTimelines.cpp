@@ -38,11 +38,11 @@ std::string describe(const Ref& ref) {
 
 }  // namespace
 
-Timeline& MainSceneBuilder::addTimeline(GameObject& o, const TimelineSpec& spec, int stage, const std::string& where) {
-    for (const PropSpec& p : spec.props) prop(p, &o, stage);
+Timeline& MainSceneBuilder::addTimeline(GameObject& o, const TimelineSpec& desc, int stage, const std::string& where) {
+    for (const PropSpec& p : desc.props) prop(p, &o, stage);
     auto& timeline = o.addComponent<Timeline>();
-    timeline.setDuration(spec.duration);
-    for (const Cue& cue : spec.cues) cues_.push_back({stage, &timeline, cue, where});
+    timeline.setDuration(desc.duration);
+    for (const Cue& cue : desc.cues) cues_.push_back({stage, &timeline, cue, where});
     return timeline;
 }
 
