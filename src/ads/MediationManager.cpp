@@ -33,7 +33,7 @@ auto MediationManager::whileAlive(Fn fn) const {
     };
 }
 
-void MediationManager::inspect(bc::Inspector& in) {
+void MediationManager::inspect(bc::FieldList& in) {
     in.field("app_Id", app_Id);
     in.field("banner_Id_0", banner_Id_0);
     in.field("banner_Id_1", banner_Id_1);

@@ -37,7 +37,7 @@ public:
 
     const char* typeName() const override { return "MediationManager"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     // --- Configuration, set with the scene (test values by default) ---

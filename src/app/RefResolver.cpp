@@ -129,7 +129,7 @@ FieldTarget RefResolver::field(const Ref& ref) const {
     Component& c = component(ref.className, ref.toString());
     FieldTarget out;
     FieldWalk walk(ref.path, 0, ref.className, out);
-    Inspector inspector(walk);
+    FieldList inspector(walk);
     c.inspect(inspector);
     if (!walk.found()) walk.unknown();
     return out;

@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 
-void AIChildControl::inspect(bc::Inspector& in) {
+void AIChildControl::inspect(bc::FieldList& in) {
     in.ref("agent", agent);
     in.ref("character", character);
     in.ref("target", target);

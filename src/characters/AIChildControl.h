@@ -17,7 +17,7 @@ class AIChildControl : public bc::Behaviour {
 public:
     const char* typeName() const override { return "AIChildControl"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::NavAgent* agent = nullptr;            // on the object or below it, found at start
     bc::CharacterMotor* character = nullptr;  // the object's own motor

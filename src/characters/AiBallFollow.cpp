@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 
-void AiBallFollow::inspect(bc::Inspector& in) {
+void AiBallFollow::inspect(bc::FieldList& in) {
     in.ref("agent", agent);
     in.refs("target", target);
     in.field("posCount", posCount);

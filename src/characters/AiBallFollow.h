@@ -16,7 +16,7 @@ class AiBallFollow : public bc::Behaviour {
 public:
     const char* typeName() const override { return "AiBallFollow"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::NavAgent* agent = nullptr;         // on the object or below it, found at start

@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
 
-void BallMovement::inspect(bc::Inspector& in) { in.ref("rb", rb); }
+void BallMovement::inspect(bc::FieldList& in) { in.ref("rb", rb); }
 
 void BallMovement::start() { rb = gameObject().getComponent<bc::Rigidbody>(); }
 

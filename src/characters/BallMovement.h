@@ -13,7 +13,7 @@ class BallMovement : public bc::Behaviour {
 public:
     const char* typeName() const override { return "BallMovement"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Rigidbody* rb = nullptr;  // the ball's body, taken at start
 

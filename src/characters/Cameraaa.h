@@ -11,7 +11,7 @@ class Cameraaa : public bc::Behaviour {
 public:
     const char* typeName() const override { return "Cameraaa"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* Target = nullptr;  // the point orbited
 

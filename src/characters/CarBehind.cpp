@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 
-void CarBehind::inspect(bc::Inspector& in) { in.ref("player", player); }
+void CarBehind::inspect(bc::FieldList& in) { in.ref("player", player); }
 
 void CarBehind::update() {
     if (player) transform().copyPose(player->transform());

@@ -11,7 +11,7 @@ class CarBehind : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CarBehind"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::GameObject* player = nullptr;  // the object whose pose is copied
 

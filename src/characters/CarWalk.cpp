@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 
-void CarWalk::inspect(bc::Inspector& in) {
+void CarWalk::inspect(bc::FieldList& in) {
     in.ref("Agent", Agent);
     in.ref("desti", desti);
 }

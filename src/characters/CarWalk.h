@@ -12,7 +12,7 @@ class CarWalk : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CarWalk"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::NavAgent* Agent = nullptr;
     bc::GameObject* desti = nullptr;

@@ -13,7 +13,7 @@
 
 const std::string ChildPlayer::complaint = "Child: Mom playing area of this house is too small I cannot play here.";
 
-void ChildPlayer::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void ChildPlayer::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 const bc::OperationTable& ChildPlayer::operations() const {
     static const auto table = bc::makeOperations<ChildPlayer>({

@@ -19,7 +19,7 @@ class ChildPlayer : public bc::Behaviour {
 public:
     const char* typeName() const override { return "ChildPlayer"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     GameManager* GM = nullptr;  // the director

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 
-void FollowPlayer::inspect(bc::Inspector& in) {
+void FollowPlayer::inspect(bc::FieldList& in) {
     in.ref("anim", anim);
     in.ref("GM", GM);
     in.ref("Agent", Agent);

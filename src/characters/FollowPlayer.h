@@ -20,7 +20,7 @@ class FollowPlayer : public bc::Behaviour, public FollowsTarget, public HoldsAni
 public:
     const char* typeName() const override { return "FollowPlayer"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     void setFollowTarget(bc::Transform* t) override { target = t; }
     bc::Animator* heldAnimator() const override { return anim; }
 

@@ -9,7 +9,7 @@ constexpr float kStopWithin = 3.5f;
 constexpr float kSpeed = 6.0f;
 }  // namespace
 
-void FollowePerson::inspect(bc::Inspector& in) {
+void FollowePerson::inspect(bc::FieldList& in) {
     in.ref("FollowTarget", FollowTarget);
     in.field("distance", distance);
     in.ref("anim", anim);

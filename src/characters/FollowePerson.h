@@ -13,7 +13,7 @@ class FollowePerson : public bc::Behaviour {
 public:
     const char* typeName() const override { return "FollowePerson"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* FollowTarget = nullptr;
     float distance = 0;

@@ -4,7 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
-void PersonSit::inspect(bc::Inspector& in) { in.ref("anim", anim); }
+void PersonSit::inspect(bc::FieldList& in) { in.ref("anim", anim); }
 
 void PersonSit::start() {
     if (bc::Animator* own = ownAnimator(&gameObject())) anim = own;

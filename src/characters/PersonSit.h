@@ -12,7 +12,7 @@ class PersonSit : public bc::Behaviour, public HoldsAnimator {
 public:
     const char* typeName() const override { return "PersonSit"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }
 
     bc::Animator* anim = nullptr;

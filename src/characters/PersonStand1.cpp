@@ -11,7 +11,7 @@ constexpr float kStopWithin = 1.0f;
 constexpr float kSpeed = 3.0f;
 }  // namespace
 
-void PersonStand1::inspect(bc::Inspector& in) {
+void PersonStand1::inspect(bc::FieldList& in) {
     in.ref("anim", anim);
     in.ref("GM", GM);
     in.field("distance", distance);

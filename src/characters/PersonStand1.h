@@ -17,7 +17,7 @@ class PersonStand1 : public bc::Behaviour {
 public:
     const char* typeName() const override { return "PersonStand1"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Animator* anim = nullptr;
     GameManager* GM = nullptr;

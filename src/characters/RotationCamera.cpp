@@ -3,7 +3,7 @@
 #include "characters/CameraMotion.h"
 #include "platform/Engine.h"
 
-void RotationCamera::inspect(bc::Inspector& in) { in.ref("playerCar", playerCar); }
+void RotationCamera::inspect(bc::FieldList& in) { in.ref("playerCar", playerCar); }
 
 void RotationCamera::start() {
     if (playerCar) transform().setPosition(playerCar->position() + bc::Vec3(-3, 3, -3));

@@ -13,7 +13,7 @@ class RotationCamera : public bc::Behaviour {
 public:
     const char* typeName() const override { return "RotationCamera"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* playerCar = nullptr;  // the car orbited
 

@@ -17,7 +17,7 @@
 #include "world/CheckpointList.h"
 #include "world/GoalCoins.h"
 
-void Woman::inspect(bc::Inspector& in) {
+void Woman::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
     in.ref("target", target);
     in.ref("g", g);

@@ -34,7 +34,7 @@ class Woman : public bc::Behaviour, public HoldsAnimator {
 public:
     const char* typeName() const override { return "Woman"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
     bc::Animator* heldAnimator() const override { return anim; }
 

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 
-void cameWork::inspect(bc::Inspector& in) { in.ref("Target", Target); }
+void cameWork::inspect(bc::FieldList& in) { in.ref("Target", Target); }
 
 void cameWork::update() {
     if (!Target) return;

@@ -12,7 +12,7 @@ class cameWork : public bc::Behaviour {
 public:
     const char* typeName() const override { return "cameWork"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* Target = nullptr;  // the subject approached
 

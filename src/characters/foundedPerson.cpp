@@ -5,7 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
-void foundedPerson::inspect(bc::Inspector& in) {
+void foundedPerson::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
     in.ref("anim", anim);
     in.ref("target", target);

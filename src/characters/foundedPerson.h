@@ -16,7 +16,7 @@ class foundedPerson : public bc::Behaviour, public HoldsAnimator {
 public:
     const char* typeName() const override { return "foundedPerson"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }
 
     GameManager* GM = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 
-void personStand::inspect(bc::Inspector& in) {
+void personStand::inspect(bc::FieldList& in) {
     in.ref("anim", anim);
     in.ref("GM", GM);
     in.ref("Agent", Agent);

@@ -17,7 +17,7 @@ class personStand : public bc::Behaviour {
 public:
     const char* typeName() const override { return "personStand"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Animator* anim = nullptr;
     GameManager* GM = nullptr;

@@ -2,7 +2,7 @@
 
 #include "platform/Transform.h"
 
-void sheCuts::inspect(bc::Inspector& in) { in.ref("Target", Target); }
+void sheCuts::inspect(bc::FieldList& in) { in.ref("Target", Target); }
 
 void sheCuts::start() {
     if (Target) transform().lookAt(Target->position());

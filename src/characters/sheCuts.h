@@ -11,7 +11,7 @@ class sheCuts : public bc::Behaviour {
 public:
     const char* typeName() const override { return "sheCuts"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* Target = nullptr;  // the subject aimed at
 

@@ -5,7 +5,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 
-void sittingon::inspect(bc::Inspector& in) {
+void sittingon::inspect(bc::FieldList& in) {
     in.ref("anim", anim);
     in.ref("sitpos", sitpos);
 }

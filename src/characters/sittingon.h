@@ -14,7 +14,7 @@ class sittingon : public bc::Behaviour {
 public:
     const char* typeName() const override { return "sittingon"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Animator* anim = nullptr;  // the animator of this object is meant
     bc::Transform* sitpos = nullptr;

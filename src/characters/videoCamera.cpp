@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 
-void videoCamera::inspect(bc::Inspector& in) { in.ref("target", target); }
+void videoCamera::inspect(bc::FieldList& in) { in.ref("target", target); }
 
 void videoCamera::update() {
     if (!target) return;

@@ -11,7 +11,7 @@ class videoCamera : public bc::Behaviour {
 public:
     const char* typeName() const override { return "videoCamera"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* target = nullptr;  // the subject watched
 

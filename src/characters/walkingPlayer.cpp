@@ -10,7 +10,7 @@ namespace {
 constexpr float kWalkBeyond = 2.0f;
 }
 
-void walkingPlayer::inspect(bc::Inspector& in) {
+void walkingPlayer::inspect(bc::FieldList& in) {
     in.ref("anim", anim);
     in.ref("GM", GM);
     in.ref("Agent", Agent);

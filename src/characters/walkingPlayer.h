@@ -18,7 +18,7 @@ class walkingPlayer : public bc::Behaviour, public FollowsTarget, public HoldsAn
 public:
     const char* typeName() const override { return "walkingPlayer"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     void setFollowTarget(bc::Transform* t) override { target = t; }
     bc::Animator* heldAnimator() const override { return anim; }
 

@@ -12,7 +12,7 @@
 
 namespace bc {
 
-void SandboxPanel::inspect(Inspector& in) {
+void SandboxPanel::inspect(FieldList& in) {
     in.field("presses", presses);
     in.field("speed", speed);
     in.field("ready", ready);
@@ -30,7 +30,7 @@ void SandboxPanel::inspect(Inspector& in) {
     in.ref("animator", animator);
     in.ref("audio", audio);
     in.refs("items", items);
-    in.nested("groups", groups, [](Inspector& g, Group& group) {
+    in.nested("groups", groups, [](FieldList& g, Group& group) {
         g.refs("members", group.members);
         g.field("weight", group.weight);
         g.field("label", group.label);

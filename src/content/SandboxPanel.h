@@ -32,7 +32,7 @@ public:
     static constexpr const char* kPressesKey = "SandboxPresses";
 
     const char* typeName() const override { return "SandboxPanel"; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
     const OperationTable& operations() const override;
 
     void start() override;

@@ -58,7 +58,7 @@ public:
     ~GameManager() override;
 
     const char* typeName() const override { return "GameManager"; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     // Class-wide values; they outlive a reload of the scene (tests reset them).

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "settings/SettingsKeys.h"
 
-void Tutorials::inspect(bc::Inspector& in) {
+void Tutorials::inspect(bc::FieldList& in) {
     in.ref("tutorialPanel", tutorialPanel);
     in.field("progress", progress);
     in.ref("camera", camera);

@@ -14,7 +14,7 @@ class Tutorials : public bc::Behaviour {
 public:
     const char* typeName() const override { return "Tutorials"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::Image* tutorialPanel = nullptr;  // its object's children are the pages, in order

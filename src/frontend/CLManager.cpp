@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "settings/SettingsKeys.h"
 
-void CLManager::inspect(bc::Inspector& in) {
+void CLManager::inspect(bc::FieldList& in) {
     in.ref("mainPanel", mainPanel);
     in.field("level", level);
     in.field("levelKey", levelKey);

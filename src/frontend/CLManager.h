@@ -19,7 +19,7 @@ class CLManager : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CLManager"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* mainPanel = nullptr;   // recoloured by changeColor

@@ -30,7 +30,7 @@ void showChild(bc::GameObject* object, int index, bool shown) {
 
 }  // namespace
 
-void DailyRewardManage::inspect(bc::Inspector& in) {
+void DailyRewardManage::inspect(bc::FieldList& in) {
     in.ref("myImage", myImage);
     in.field("timeRemaining", timeRemaining);
     in.ref("timer", timer);

@@ -23,7 +23,7 @@ public:
 
     const char* typeName() const override { return "DailyRewardManage"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     static int dayCount;  // copy of "Days"

@@ -16,7 +16,7 @@ int Gameplay::carColor = 0;
 int Gameplay::carCounter = 0;
 bc::Text* Gameplay::CoinText = nullptr;
 
-void Gameplay::inspect(bc::Inspector& in) {
+void Gameplay::inspect(bc::FieldList& in) {
     in.field("rotateSpeedModifier", rotateSpeedModifier);
     in.ref("rbCar1", rbCar1);
     in.ref("rbCar2", rbCar2);

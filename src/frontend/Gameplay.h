@@ -36,7 +36,7 @@ public:
 
     const char* typeName() const override { return "Gameplay"; }
     unsigned hooks() const override { return kStart | kFixedUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     // Kept in memory across scene loads; the screen resets carColor, count

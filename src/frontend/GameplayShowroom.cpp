@@ -32,7 +32,7 @@ const VehicleOffer* offerFor(int vehicle) {
 
 }  // namespace
 
-void gameplay::inspect(bc::Inspector& in) {
+void gameplay::inspect(bc::FieldList& in) {
     in.refs("bikes", bikes);
     in.ref("prices", prices);
     in.ref("score", score);

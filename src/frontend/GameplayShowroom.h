@@ -22,7 +22,7 @@ class gameplay : public bc::Behaviour {
 public:
     const char* typeName() const override { return "gameplay"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     static int count;  // mirrors p

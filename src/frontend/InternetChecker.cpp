@@ -15,7 +15,7 @@ InternetChecker::~InternetChecker() {
     if (instance == this) instance = nullptr;
 }
 
-void InternetChecker::inspect(bc::Inspector& in) {
+void InternetChecker::inspect(bc::FieldList& in) {
     in.field("isInternetOn", isInternetOn);
     in.field("hasInternetConnection", hasInternetConnection);
     in.field("address", address);

@@ -34,7 +34,7 @@ public:
 
     const char* typeName() const override { return "InternetChecker"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     static InternetChecker* instance;
 

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 
-void LaodingTheImage::inspect(bc::Inspector& in) {
+void LaodingTheImage::inspect(bc::FieldList& in) {
     in.ref("Loading", Loading);
     in.field("vm", vm);
     in.ref("MainCanvas", MainCanvas);

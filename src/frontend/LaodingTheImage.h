@@ -13,7 +13,7 @@ class LaodingTheImage : public bc::Behaviour {
 public:
     const char* typeName() const override { return "LaodingTheImage"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Image* Loading = nullptr;  // filled
     bool vm = false;               // the image has filled

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "settings/SettingsKeys.h"
 
-void OnBoardCr::inspect(bc::Inspector& in) {
+void OnBoardCr::inspect(bc::FieldList& in) {
     in.ref("mainPanel", mainPanel);
     in.ref("onBoard", onBoard);
 }

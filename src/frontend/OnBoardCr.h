@@ -11,7 +11,7 @@ class OnBoardCr : public bc::Behaviour {
 public:
     const char* typeName() const override { return "OnBoardCr"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* mainPanel = nullptr;  // the screen's panel under the overlay (left as it is)

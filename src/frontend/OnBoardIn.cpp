@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "settings/SettingsKeys.h"
 
-void OnBoardIn::inspect(bc::Inspector& in) {
+void OnBoardIn::inspect(bc::FieldList& in) {
     in.ref("mainPanel", mainPanel);
     in.ref("onBoard", onBoard);
 }

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "settings/SettingsKeys.h"
 
-void OnBoardMm::inspect(bc::Inspector& in) { in.ref("onBoard", onBoard); }
+void OnBoardMm::inspect(bc::FieldList& in) { in.ref("onBoard", onBoard); }
 
 const bc::OperationTable& OnBoardMm::operations() const {
     static const auto table = bc::makeOperations<OnBoardMm>({

@@ -11,7 +11,7 @@ class OnBoardMm : public bc::Behaviour {
 public:
     const char* typeName() const override { return "OnBoardMm"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* onBoard = nullptr;  // the overlay

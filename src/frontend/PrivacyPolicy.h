@@ -12,7 +12,7 @@ class PrivacyPolicy : public bc::Behaviour {
 public:
     const char* typeName() const override { return "PrivacyPolicy"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override { in.ref("LoadingCanvas", LoadingCanvas); }
+    void inspect(bc::FieldList& in) override { in.ref("LoadingCanvas", LoadingCanvas); }
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* LoadingCanvas = nullptr;

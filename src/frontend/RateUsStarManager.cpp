@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 
-void RateUsStarManager::inspect(bc::Inspector& in) {
+void RateUsStarManager::inspect(bc::FieldList& in) {
     in.field("numberOfStarsToAcceptReview", numberOfStarsToAcceptReview);
     in.refs("stars", stars);
     in.ref("buttonRateUs", buttonRateUs);

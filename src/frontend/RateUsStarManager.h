@@ -17,7 +17,7 @@ class RateUsStarManager : public bc::Behaviour {
 public:
     const char* typeName() const override { return "RateUsStarManager"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     float numberOfStarsToAcceptReview = 2.5f;

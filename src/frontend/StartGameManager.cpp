@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "settings/SettingsKeys.h"
 
-void StartGameManager::inspect(bc::Inspector& in) {
+void StartGameManager::inspect(bc::FieldList& in) {
     in.ref("startGameCanvas", startGameCanvas);
     in.ref("selectLevelCanvas", selectLevelCanvas);
     in.ref("loadingGameCanvas", loadingGameCanvas);

@@ -12,7 +12,7 @@ class StartGameManager : public bc::Behaviour {
 public:
     const char* typeName() const override { return "StartGameManager"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* startGameCanvas = nullptr;

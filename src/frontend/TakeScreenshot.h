@@ -9,7 +9,7 @@ class TakeScreenshot : public bc::Behaviour {
 public:
     const char* typeName() const override { return "TakeScreenshot"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override { in.field("screenshotCount", screenshotCount); }
+    void inspect(bc::FieldList& in) override { in.field("screenshotCount", screenshotCount); }
 
     int screenshotCount = 0;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kTimedRewardCoins = 30;
 }
 
-void TimeReward::inspect(bc::Inspector& in) { in.field("targetTime", targetTime); }
+void TimeReward::inspect(bc::FieldList& in) { in.field("targetTime", targetTime); }
 
 const bc::OperationTable& TimeReward::operations() const {
     static const auto table = bc::makeOperations<TimeReward>({

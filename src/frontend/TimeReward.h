@@ -11,7 +11,7 @@ class TimeReward : public bc::Behaviour {
 public:
     const char* typeName() const override { return "TimeReward"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     static TimeReward* instance;

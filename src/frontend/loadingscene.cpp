@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 
-void loadingscene::inspect(bc::Inspector& in) { in.ref("loadingbarslider", loadingbarslider); }
+void loadingscene::inspect(bc::FieldList& in) { in.ref("loadingbarslider", loadingbarslider); }
 
 void loadingscene::start() { load_ = engine().scenes().loadSceneAsync("MainScene"); }
 

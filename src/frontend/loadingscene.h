@@ -17,7 +17,7 @@ public:
 
     const char* typeName() const override { return "loadingscene"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Image* loadingbarslider = nullptr;  // filled
 

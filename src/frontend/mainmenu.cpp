@@ -15,7 +15,7 @@
 bc::Text* mainmenu::Score = nullptr;
 bool mainmenu::soundOn = true;
 
-void mainmenu::inspect(bc::Inspector& in) {
+void mainmenu::inspect(bc::FieldList& in) {
     in.ref("sound", sound);
     in.sprites("soundImg", soundImg);
     in.ref("BgSound", BgSound);

@@ -23,7 +23,7 @@ class mainmenu : public bc::Behaviour {
 public:
     const char* typeName() const override { return "mainmenu"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     // Shared by every menu and kept across scene loads. `Score` is the coin

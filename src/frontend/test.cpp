@@ -5,7 +5,7 @@
 
 test* test::instance = nullptr;
 
-void test::inspect(bc::Inspector& in) {
+void test::inspect(bc::FieldList& in) {
     in.field("Quest", Quest);
     in.field("RanOnce", RanOnce);
     in.field("Tutorial", Tutorial);

@@ -10,7 +10,7 @@ class test : public bc::Behaviour {
 public:
     const char* typeName() const override { return "test"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     static test* instance;  // the copy that stays
 

@@ -7,7 +7,7 @@
 
 timescripit* timescripit::instance = nullptr;
 
-void timescripit::inspect(bc::Inspector& in) {
+void timescripit::inspect(bc::FieldList& in) {
     in.field("timeInMinutes", timeInMinutes);
     in.ref("claimButtom", claimButtom);
     in.ref("displayText", displayText);

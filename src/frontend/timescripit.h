@@ -15,7 +15,7 @@ class timescripit : public bc::Behaviour {
 public:
     const char* typeName() const override { return "timescripit"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     // The panel of the current menu; cleared when that panel goes.

@@ -6,7 +6,7 @@
 
 bool vidmngr::vid = false;
 
-void vidmngr::inspect(bc::Inspector& in) {
+void vidmngr::inspect(bc::FieldList& in) {
     in.ref("mainCanvas", mainCanvas);
     in.ref("Canvas1", Canvas1);
     in.ref("ExitCanvas", ExitCanvas);

@@ -15,7 +15,7 @@ class vidmngr : public bc::Behaviour {
 public:
     const char* typeName() const override { return "vidmngr"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     static bool vid;  // the intro has run in this run of the app
 

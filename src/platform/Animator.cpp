@@ -8,7 +8,7 @@ float asFloat(const Animator::ParameterValue& v) {
 }
 }  // namespace
 
-void Animator::inspect(Inspector& in) {
+void Animator::inspect(FieldList& in) {
     for (auto& [name, value] : parameters_)
         std::visit([&in, &name](auto& x) { in.field(name, x); }, value);
     in.field("state", currentState_);

@@ -24,7 +24,7 @@ public:
 
     const char* typeName() const override { return "Animator"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     void setBool(const std::string& name, bool value) { parameters_[name] = value; }
     bool getBool(const std::string& name) const;

@@ -4,7 +4,7 @@
 
 namespace bc {
 
-void AudioSource::inspect(Inspector& in) {
+void AudioSource::inspect(FieldList& in) {
     in.field("clip", clip_);
     in.field("volume", volume_);
     in.field("loop", loop_);

@@ -16,7 +16,7 @@ class AudioSource : public Behaviour {
 public:
     const char* typeName() const override { return "AudioSource"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     const std::string& clip() const { return clip_; }
     void setClip(std::string clip) { clip_ = std::move(clip); }

@@ -6,7 +6,7 @@
 
 namespace bc {
 
-void Button::inspect(Inspector& in) {
+void Button::inspect(FieldList& in) {
     in.field("interactable", interactable_);
     in.field("onClick", onClick_);
 }

@@ -17,7 +17,7 @@ class Button : public Behaviour {
 public:
     const char* typeName() const override { return "Button"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }

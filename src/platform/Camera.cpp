@@ -10,7 +10,7 @@
 
 namespace bc {
 
-void Camera::inspect(Inspector& in) {
+void Camera::inspect(FieldList& in) {
     in.field("fieldOfView", fieldOfView_);
     in.field("depth", depth_);
 }

@@ -18,7 +18,7 @@ class Camera : public Behaviour {
 public:
     const char* typeName() const override { return "Camera"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void setFieldOfView(float degrees) { fieldOfView_ = degrees; }

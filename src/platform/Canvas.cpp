@@ -4,7 +4,7 @@
 
 namespace bc {
 
-void Canvas::inspect(Inspector& in) { in.field("sortOrder", sortOrder_); }
+void Canvas::inspect(FieldList& in) { in.field("sortOrder", sortOrder_); }
 
 bool Canvas::isShown(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;

@@ -15,7 +15,7 @@ void forEachGroup(const GameObject& object, Fn fn) {
 }
 }  // namespace
 
-void CanvasGroup::inspect(Inspector& in) {
+void CanvasGroup::inspect(FieldList& in) {
     in.field("alpha", alpha_);
     in.field("interactable", interactable_);
     in.field("blocksRaycasts", blocksRaycasts_);

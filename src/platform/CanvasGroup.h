@@ -13,7 +13,7 @@ class CanvasGroup : public Behaviour {
 public:
     const char* typeName() const override { return "CanvasGroup"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = alpha; }

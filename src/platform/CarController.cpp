@@ -26,7 +26,7 @@ VehicleSettings& settingsOf(Engine& engine) {
 constexpr float kFullSteerSpeed = 5.0f;
 }  // namespace
 
-void CarController::inspect(Inspector& in) {
+void CarController::inspect(FieldList& in) {
     in.field("maxSpeed", maxSpeed);
     in.field("semiAutomaticGear", semiAutomaticGear);
     in.ref("controlsCanvas", controlsCanvas);

@@ -21,7 +21,7 @@ class CarController : public Behaviour {
 public:
     const char* typeName() const override { return "CarController"; }
     unsigned hooks() const override { return kFixedUpdate; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float maxSpeed = 20.0f;            // m/s forwards
     float maxReverseSpeed = 5.0f;      // m/s backwards

@@ -13,7 +13,7 @@ namespace {
 constexpr float kStill = 1e-4f;  // input shorter than this is no input
 }
 
-void CharacterMotor::inspect(Inspector& in) {
+void CharacterMotor::inspect(FieldList& in) {
     in.field("moveSpeed", moveSpeed);
     in.field("runMultiplier", runMultiplier);
     in.field("turnSpeed", turnSpeed);

@@ -20,7 +20,7 @@ class CharacterMotor : public Behaviour {
 public:
     const char* typeName() const override { return "CharacterMotor"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float moveSpeed = 2.0f;         // m/s walking at full input
     float runMultiplier = 2.0f;     // running is this much faster

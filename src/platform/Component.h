@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Inspector.h"
+#include "platform/FieldList.h"
 #include "platform/Operations.h"
 #include "platform/Sequence.h"
 
@@ -30,7 +30,7 @@ public:
     // The class name used by the driver (`GameManager.Level`).
     virtual const char* typeName() const { return "Component"; }
     // Lists the plain fields and references by name.
-    virtual void inspect(Inspector&) {}
+    virtual void inspect(FieldList&) {}
     // The public operations scene buttons and the driver can call.
     virtual const OperationTable& operations() const;
 

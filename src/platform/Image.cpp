@@ -4,7 +4,7 @@
 
 namespace bc {
 
-void Image::inspect(Inspector& in) {
+void Image::inspect(FieldList& in) {
     in.sprite("sprite", sprite_);
     in.field("color.r", color_.r);
     in.field("color.g", color_.g);

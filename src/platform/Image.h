@@ -19,7 +19,7 @@ public:
 
     const char* typeName() const override { return "Image"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& sprite) { sprite_ = sprite; }

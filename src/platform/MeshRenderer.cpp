@@ -2,7 +2,7 @@
 
 namespace bc {
 
-void MeshRenderer::inspect(Inspector& in) {
+void MeshRenderer::inspect(FieldList& in) {
     materialName_ = material_ ? material_->name() : std::string();
     in.field("material", materialName_);
 }

@@ -13,7 +13,7 @@ public:
 
     const char* typeName() const override { return "MeshRenderer"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Shape shape() const { return shape_; }
     void setShape(Shape shape) { shape_ = shape; }
@@ -28,7 +28,7 @@ public:
 private:
     Shape shape_ = Shape::Box;
     MaterialRef material_;
-    // Inspector copies, refreshed by inspect().
+    // Copies for the field listing, refreshed by inspect().
     std::string materialName_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace bc {
 
-void Minimap::inspect(Inspector& in) {
+void Minimap::inspect(FieldList& in) {
     GameObject* player = player_ ? &player_->gameObject() : nullptr;
     in.ref("player", player);
     in.field("zoom", zoom_);

@@ -16,7 +16,7 @@ class Minimap : public Behaviour {
 public:
     const char* typeName() const override { return "Minimap"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Transform* player() const { return player_; }
     void setPlayer(Transform* player) { player_ = player; }

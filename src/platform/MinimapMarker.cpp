@@ -2,7 +2,7 @@
 
 namespace bc {
 
-void MinimapMarker::inspect(Inspector& in) {
+void MinimapMarker::inspect(FieldList& in) {
     in.field("isActive", isActive_);
     in.sprite("icon", icon_);
 }

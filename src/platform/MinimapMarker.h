@@ -12,7 +12,7 @@ class MinimapMarker : public Behaviour {
 public:
     const char* typeName() const override { return "MinimapMarker"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }

@@ -10,7 +10,7 @@
 
 namespace bc {
 
-void NavAgent::inspect(Inspector& in) {
+void NavAgent::inspect(FieldList& in) {
     in.field("speed", speed);
     in.field("angularSpeed", angularSpeed);
     in.field("acceleration", acceleration);

@@ -17,7 +17,7 @@ class NavAgent : public Behaviour {
 public:
     const char* typeName() const override { return "NavAgent"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float speed = 3.5f;             // m/s
     float angularSpeed = 120.0f;    // degrees per second of turning towards the way

@@ -20,7 +20,7 @@ bool headingOf(const Transform& t, Vec3& heading) {
 }
 }  // namespace
 
-void OrbitCamera::inspect(Inspector& in) {
+void OrbitCamera::inspect(FieldList& in) {
     GameObject* target = objectOfTransform(target_);
     GameObject* orientation = objectOfTransform(orientation_);
     in.ref("target", target);

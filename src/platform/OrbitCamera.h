@@ -20,7 +20,7 @@ class OrbitCamera : public Behaviour {
 public:
     const char* typeName() const override { return "OrbitCamera"; }
     unsigned hooks() const override { return kLateUpdate; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Transform* target() const { return target_; }
     void setTarget(Transform* target) { target_ = target; }

@@ -4,7 +4,7 @@
 
 namespace bc {
 
-void ParticleEffect::inspect(Inspector& in) {
+void ParticleEffect::inspect(FieldList& in) {
     in.field("duration", duration_);
     in.field("loop", loop_);
     in.field("playOnAwake", playOnAwake_);

@@ -11,7 +11,7 @@ class ParticleEffect : public Behaviour {
 public:
     const char* typeName() const override { return "ParticleEffect"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     float duration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }

@@ -11,7 +11,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
-void Rigidbody::inspect(Inspector& in) {
+void Rigidbody::inspect(FieldList& in) {
     in.field("mass", mass);
     in.field("drag", drag);
     in.field("angularDrag", angularDrag);

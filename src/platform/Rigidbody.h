@@ -16,7 +16,7 @@ class Rigidbody : public Behaviour {
 public:
     const char* typeName() const override { return "Rigidbody"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Vec3 velocity{0, 0, 0};         // m/s, world space
     Vec3 angularVelocity{0, 0, 0};  // rad/s, world space

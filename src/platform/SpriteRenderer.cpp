@@ -2,7 +2,7 @@
 
 namespace bc {
 
-void SpriteRenderer::inspect(Inspector& in) {
+void SpriteRenderer::inspect(FieldList& in) {
     in.sprite("sprite", sprite_);
     in.field("color.r", color_.r);
     in.field("color.g", color_.g);

@@ -11,7 +11,7 @@ class SpriteRenderer : public Behaviour {
 public:
     const char* typeName() const override { return "SpriteRenderer"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& sprite) { sprite_ = sprite; }

@@ -2,7 +2,7 @@
 
 namespace bc {
 
-void Text::inspect(Inspector& in) {
+void Text::inspect(FieldList& in) {
     in.field("text", text_);
     in.field("fontSize", fontSize_);
     in.field("color.r", color_.r);

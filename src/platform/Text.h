@@ -13,7 +13,7 @@ public:
 
     const char* typeName() const override { return "Text"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }

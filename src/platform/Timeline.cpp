@@ -8,7 +8,7 @@
 
 namespace bc {
 
-void Timeline::inspect(Inspector& in) {
+void Timeline::inspect(FieldList& in) {
     durationField_ = duration();
     in.field("duration", durationField_);
     in.field("time", time_);

@@ -28,7 +28,7 @@ class Timeline : public Behaviour {
 public:
     const char* typeName() const override { return "Timeline"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     void add(double seconds, std::function<void()> call, std::string description);
     // A public operation of a scene component (refused like a button

@@ -6,7 +6,7 @@
 
 namespace bc {
 
-void Toggle::inspect(Inspector& in) {
+void Toggle::inspect(FieldList& in) {
     in.field("isOn", isOn_);
     in.field("interactable", interactable_);
     in.field("onValueChanged", onValueChanged_);

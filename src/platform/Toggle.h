@@ -16,7 +16,7 @@ class Toggle : public Behaviour {
 public:
     const char* typeName() const override { return "Toggle"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     bool isOn() const { return isOn_; }
     // Runs the bindings when the value changes.

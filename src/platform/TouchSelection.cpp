@@ -7,7 +7,7 @@
 
 namespace bc {
 
-void TouchSelection::inspect(Inspector& in) { in.field("onSelect", onSelect_); }
+void TouchSelection::inspect(FieldList& in) { in.field("onSelect", onSelect_); }
 
 void TouchSelection::bind(Component& target, std::string_view operation, std::optional<int> argument) {
     bindings_.push_back(OperationBinding::toOperation(target, operation, argument));

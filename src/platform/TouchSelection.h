@@ -22,7 +22,7 @@ class TouchSelection : public Behaviour {
 public:
     const char* typeName() const override { return "TouchSelection"; }
     unsigned hooks() const override { return 0; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     void bind(Component& target, std::string_view operation, std::optional<int> argument = std::nullopt);
     void bind(std::function<void()> action, std::string description);

@@ -4,7 +4,7 @@
 
 namespace bc {
 
-void UiRect::inspect(Inspector& in) {
+void UiRect::inspect(FieldList& in) {
     in.field("anchorMin.x", anchorMin_.x);
     in.field("anchorMin.y", anchorMin_.y);
     in.field("anchorMax.x", anchorMax_.x);

@@ -19,7 +19,7 @@ class GameObject;
 class UiRect : public Component {
 public:
     const char* typeName() const override { return "UiRect"; }
-    void inspect(Inspector& in) override;
+    void inspect(FieldList& in) override;
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }

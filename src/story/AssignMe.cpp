@@ -6,7 +6,7 @@
 
 int AssignMe::myNumber = 0;
 
-void AssignMe::inspect(bc::Inspector& in) {
+void AssignMe::inspect(bc::FieldList& in) {
     in.field("myNumber", myNumber);
     in.refs("models", models);
     in.ref("selected", selected_);

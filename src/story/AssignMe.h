@@ -15,7 +15,7 @@ class AssignMe : public bc::Behaviour {
 public:
     const char* typeName() const override { return "AssignMe"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     static int myNumber;                  // the selected member, from 1; class-wide (tests reset it)

@@ -16,7 +16,7 @@
 int BoarderHandle::modelCounter = 0;
 int BoarderHandle::colorCounter = 0;
 
-void BoarderHandle::inspect(bc::Inspector& in) {
+void BoarderHandle::inspect(bc::FieldList& in) {
     in.field("count", count);
     in.field("modelCounter", modelCounter);
     in.field("colorCounter", colorCounter);

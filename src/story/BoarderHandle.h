@@ -37,7 +37,7 @@ public:
 
     const char* typeName() const override { return "BoarderHandle"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     int count = 0;  // the object now expected (placing, watering) or the pieces done (colouring)

@@ -3,7 +3,7 @@
 #include "director/GameManager.h"
 #include "platform/Engine.h"
 
-void CustomCutScene::inspect(bc::Inspector& in) {
+void CustomCutScene::inspect(bc::FieldList& in) {
     in.ref("MainCam", MainCam);
     in.ref("CutSceneCam", CutSceneCam);
     in.refs("lvl1ObjectOff", lvl1ObjectOff);

@@ -14,7 +14,7 @@ class CustomCutScene : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CustomCutScene"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::GameObject* MainCam = nullptr;  // the game camera (nothing uses it)

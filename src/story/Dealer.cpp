@@ -4,7 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
-void Dealer::inspect(bc::Inspector& in) {
+void Dealer::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
     in.ref("anim", anim);
 }

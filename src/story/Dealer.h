@@ -18,7 +18,7 @@ class Dealer : public bc::Behaviour, public HoldsAnimator {
 public:
     const char* typeName() const override { return "Dealer"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }
 
     GameManager* GM = nullptr;

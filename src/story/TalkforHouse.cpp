@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
-void TalkforHouse::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void TalkforHouse::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 void TalkforHouse::onTriggerEnter(bc::Collider& other) {
     // Physics reports contacts to disabled scripts too; a disabled band is off.

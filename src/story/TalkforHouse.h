@@ -13,7 +13,7 @@ class TalkforHouse : public bc::Behaviour {
 public:
     const char* typeName() const override { return "TalkforHouse"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     GameManager* GM = nullptr;
 

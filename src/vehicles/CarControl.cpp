@@ -4,7 +4,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 
-void CarControl::inspect(bc::Inspector& in) {
+void CarControl::inspect(bc::FieldList& in) {
     in.ref("_animator", _animator);
     in.field("openDoor", openDoor);
     in.field("engineStopped", engineStopped);

@@ -18,7 +18,7 @@ class CarControl : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CarControl"; }
     unsigned hooks() const override { return kStart | kFixedUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     bc::Animator* _animator = nullptr;   // the own object's animator, taken at start

@@ -18,7 +18,7 @@ bc::MobileControllerType controllerTypeFor(ControlMode mode) {
 
 }  // namespace
 
-void ControlTypeFull::inspect(bc::Inspector& in) {
+void ControlTypeFull::inspect(bc::FieldList& in) {
     // The modes are listed as their numbers; visitors read and write a field
     // during the listing only, so a copy written back afterwards serves.
     int control = static_cast<int>(controlMode);

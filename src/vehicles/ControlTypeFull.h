@@ -20,7 +20,7 @@ class ControlTypeFull : public bc::Behaviour {
 public:
     const char* typeName() const override { return "ControlTypeFull"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     ControlMode controlMode = ControlMode::Touch;

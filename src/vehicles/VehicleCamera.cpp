@@ -9,7 +9,7 @@
 #include "platform/RaycastHit.h"
 #include "platform/Transform.h"
 
-void VehicleCamera::inspect(bc::Inspector& in) {
+void VehicleCamera::inspect(bc::FieldList& in) {
     in.ref("target", target);
     in.field("smooth", smooth);
     in.field("distance", distance);

@@ -24,7 +24,7 @@ class VehicleCamera : public bc::Behaviour, public FollowsTarget {
 public:
     const char* typeName() const override { return "VehicleCamera"; }
     unsigned hooks() const override { return kLateUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
     void setFollowTarget(bc::Transform* t) override { target = t; }
 

@@ -8,7 +8,7 @@ bool exists(const bc::GameObject* o) { return o && !o->isDestroyed(); }
 
 }  // namespace
 
-void Arrow::inspect(bc::Inspector& in) {
+void Arrow::inspect(bc::FieldList& in) {
     in.ref("CheckPoint", CheckPoint);
     in.ref("park", park);
     in.ref("otherpark", otherpark);

@@ -13,7 +13,7 @@ class Arrow : public bc::Behaviour {
 public:
     const char* typeName() const override { return "Arrow"; }
     unsigned hooks() const override { return kStart | kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::GameObject* CheckPoint = nullptr;
     bc::GameObject* park = nullptr;

@@ -4,7 +4,7 @@
 
 ArrowDirection* ArrowDirection::instance = nullptr;
 
-void ArrowDirection::inspect(bc::Inspector& in) { in.ref("target", target); }
+void ArrowDirection::inspect(bc::FieldList& in) { in.ref("target", target); }
 
 void ArrowDirection::awake() {
     if (instance && instance != this && !instance->isDestroyed() && !instance->isPendingDestroy()) {

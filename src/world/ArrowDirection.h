@@ -12,7 +12,7 @@ class ArrowDirection : public bc::Behaviour {
 public:
     const char* typeName() const override { return "ArrowDirection"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Transform* target = nullptr;
 

@@ -6,7 +6,7 @@ class CoinRotate : public bc::Behaviour {
 public:
     const char* typeName() const override { return "CoinRotate"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override { in.field("speed2", speed2); }
+    void inspect(bc::FieldList& in) override { in.field("speed2", speed2); }
 
     float speed2 = 160;
 

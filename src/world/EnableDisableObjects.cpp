@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/MinimapMarker.h"
 
-void EnableDisableObjects::inspect(bc::Inspector& in) {
+void EnableDisableObjects::inspect(bc::FieldList& in) {
     in.refs("EnableObjects", EnableObjects);
     in.refs("DisableObjects", DisableObjects);
     in.field("IsSuccess", IsSuccess);

@@ -16,7 +16,7 @@ class EnableDisableObjects : public bc::Behaviour {
 public:
     const char* typeName() const override { return "EnableDisableObjects"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     std::vector<bc::GameObject*> EnableObjects;

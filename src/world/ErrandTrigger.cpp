@@ -4,7 +4,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 
-void ErrandTrigger::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void ErrandTrigger::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 void ErrandTrigger::onTriggerEnter(bc::Collider& other) {
     if (!enabled() || !GM || gameObject().isPendingDestroy()) return;

@@ -21,7 +21,7 @@ class Collider;
 class ErrandTrigger : public bc::Behaviour {
 public:
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     GameManager* GM = nullptr;
 

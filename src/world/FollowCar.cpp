@@ -12,7 +12,7 @@
 #include "world/CheckpointList.h"
 #include "world/GoalCoins.h"
 
-void FollowCar::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void FollowCar::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 std::span<const FollowCar::Reaction> FollowCar::reactionTable() {
     static constexpr std::array<Reaction, 5> table{{

@@ -21,7 +21,7 @@ class FollowCar : public bc::Behaviour {
 public:
     const char* typeName() const override { return "FollowCar"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     GameManager* GM = nullptr;
 

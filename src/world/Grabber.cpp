@@ -6,7 +6,7 @@
 #include "platform/Physics.h"
 #include "platform/RaycastHit.h"
 
-void Grabber::inspect(bc::Inspector& in) {
+void Grabber::inspect(bc::FieldList& in) {
     in.ref("selectedObject", selectedObject);
     in.field("cursorShown", cursorShown);
 }

@@ -27,7 +27,7 @@ public:
 
     const char* typeName() const override { return "Grabber"; }
     unsigned hooks() const override { return kUpdate; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Input::Touch touch;                   // the last touch read
     bc::GameObject* selectedObject = nullptr;  // the object being dragged, or none

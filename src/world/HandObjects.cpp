@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 
-void HandObjects::inspect(bc::Inspector& in) {
+void HandObjects::inspect(bc::FieldList& in) {
     in.ref("FallObject", FallObject);
     in.ref("HandObject", HandObject);
     in.ref("HandObject1", HandObject1);

@@ -14,7 +14,7 @@ class HandObjects : public bc::Behaviour {
 public:
     const char* typeName() const override { return "HandObjects"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::GameObject* FallObject = nullptr;
     bc::GameObject* HandObject = nullptr;

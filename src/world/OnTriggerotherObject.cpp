@@ -10,7 +10,7 @@
 #include "world/EnableDisableObjects.h"
 #include "world/PickSpots.h"
 
-void OnTriggerotherObject::inspect(bc::Inspector& in) {
+void OnTriggerotherObject::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
     in.ref("OtherObject", OtherObject);
     in.field("PickAnimation", PickAnimation);

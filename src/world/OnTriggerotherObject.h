@@ -28,7 +28,7 @@ class OnTriggerotherObject : public bc::Behaviour {
 public:
     const char* typeName() const override { return "OnTriggerotherObject"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     GameManager* GM = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-void Opendoor::inspect(bc::Inspector& in) { in.ref("anim", anim); }
+void Opendoor::inspect(bc::FieldList& in) { in.ref("anim", anim); }
 
 void Opendoor::start() {
     anim = gameObject().getComponent<bc::Animator>();

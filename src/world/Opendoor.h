@@ -13,7 +13,7 @@ class Opendoor : public bc::Behaviour {
 public:
     const char* typeName() const override { return "Opendoor"; }
     unsigned hooks() const override { return kStart; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
 
     bc::Animator* anim = nullptr;
 

@@ -22,7 +22,7 @@ void setPick(bc::Animator* animator, bool pick, float take) {
 
 }  // namespace
 
-void PickObject::inspect(bc::Inspector& in) {
+void PickObject::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
     in.ref("Anim", Anim);
     in.ref("Anim1", Anim1);

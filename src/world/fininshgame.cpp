@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "world/CheckpointList.h"
 
-void fininshgame::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void fininshgame::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 const bc::OperationTable& fininshgame::operations() const {
     static const auto table = bc::makeOperations<fininshgame>({

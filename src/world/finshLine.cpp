@@ -16,7 +16,7 @@ void face(bc::GameObject* who, const bc::Transform* point) {
 
 }  // namespace
 
-void finshLine::inspect(bc::Inspector& in) { in.ref("GM", GM); }
+void finshLine::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 
 const bc::OperationTable& finshLine::operations() const {
     static const auto table = bc::makeOperations<finshLine>({

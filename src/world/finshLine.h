@@ -18,7 +18,7 @@ class finshLine : public bc::Behaviour {
 public:
     const char* typeName() const override { return "finshLine"; }
     unsigned hooks() const override { return 0; }
-    void inspect(bc::Inspector& in) override;
+    void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 
     GameManager* GM = nullptr;

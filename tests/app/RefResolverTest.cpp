@@ -14,7 +14,7 @@ namespace {
 class Keeper : public Behaviour {
 public:
     const char* typeName() const override { return "Keeper"; }
-    void inspect(Inspector& in) override {
+    void inspect(FieldList& in) override {
         in.ref("banner", banner);
         in.field("count", count);
     }

@@ -353,7 +353,7 @@ public:
 TEST_F(Outcome, DriverReachesTheFieldsAndOperationsByName) {
     loadStage(2);
     NameCollector fields;
-    bc::Inspector in(fields);
+    bc::FieldList in(fields);
     gm().inspect(in);
     for (const char* name : {"Level", "pno", "carNo", "Score", "set_time", "timeControl", "Success", "twoDCheck",
                              "sittingInCar", "inDialogue", "dialogueCount", "cutScene1", "collectLaguage",

@@ -7,7 +7,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/FrameTiming.h"
-#include "app/desktop/InspectorWindow.h"
+#include "app/desktop/FieldsWindow.h"
 #include "app/desktop/MinimapView.h"
 #include "app/desktop/ToneAudio.h"
 #include "app/desktop/UiDrawer.h"
@@ -60,7 +60,7 @@ private:
     MinimapView minimap_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;
-    InspectorWindow inspector_;
+    FieldsWindow inspector_;
     AdOverlay ads_;
     ConsentPanel consent_;
     double stepSeconds_ = 0;  // of the frame being stepped

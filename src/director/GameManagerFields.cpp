@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 
-void GameManager::inspect(bc::Inspector& in) {
+void GameManager::inspect(bc::FieldList& in) {
     in.field("Level", Level);
     in.field("set_time", set_time);
     in.field("timeControl", timeControl);
@@ -130,7 +130,7 @@ void GameManager::inspect(bc::Inspector& in) {
     in.refs("lvl4TalkCams", lvl4TalkCams);
     in.refs("lvl10DealCams", lvl10DealCams);
     in.sprites("rewardImg", rewardImg);
-    in.nested("timeLine", timeLine, [](bc::Inspector& inner, TimeLines& t) { inner.refs("timeLine", t.timeLine); });
+    in.nested("timeLine", timeLine, [](bc::FieldList& inner, TimeLines& t) { inner.refs("timeLine", t.timeLine); });
 }
 
 const bc::OperationTable& GameManager::operations() const {

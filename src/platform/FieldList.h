@@ -38,9 +38,9 @@ public:
 };
 
 // The helper the components write their inspect() with.
-class Inspector {
+class FieldList {
 public:
-    explicit Inspector(FieldVisitor& visitor) : v_(visitor) {}
+    explicit FieldList(FieldVisitor& visitor) : v_(visitor) {}
 
     void field(std::string_view name, int& x) { v_.value(name, &x); }
     void field(std::string_view name, float& x) { v_.value(name, &x); }
@@ -65,7 +65,7 @@ public:
     template <class Record, class Fn>
     void nested(std::string_view name, std::vector<Record>& list, Fn fn) {
         v_.nested(name, list.size(), [&list, fn](std::size_t i, FieldVisitor& inner) {
-            Inspector in(inner);
+            FieldList in(inner);
             fn(in, list[i]);
         });
     }

@@ -1,4 +1,4 @@
-#include "app/desktop/InspectorWindow.h"
+#include "app/desktop/FieldsWindow.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Inspector.h"
+#include "platform/FieldList.h"
 
 namespace bc::desktop {
 namespace {
@@ -90,7 +90,7 @@ private:
 
 }  // namespace
 
-void InspectorWindow::draw(Engine& engine) {
+void FieldsWindow::draw(Engine& engine) {
     if (!shown_) return;
     ImGui::SetNextWindowSize({720, 480}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowPos({20, 20}, ImGuiCond_FirstUseEver);
@@ -111,7 +111,7 @@ void InspectorWindow::draw(Engine& engine) {
     ImGui::End();
 }
 
-void InspectorWindow::drawTree(GameObject& object) {
+void FieldsWindow::drawTree(GameObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.childCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
     if (object.id() == selected_) flags |= ImGuiTreeNodeFlags_Selected;
@@ -125,7 +125,7 @@ void InspectorWindow::drawTree(GameObject& object) {
     ImGui::TreePop();
 }
 
-void InspectorWindow::drawDetails(GameObject& object) {
+void FieldsWindow::drawDetails(GameObject& object) {
     bool active = object.activeSelf();
     if (ImGui::Checkbox(object.name().c_str(), &active)) object.setActive(active);
     ImGui::Text("tag %s  layer %d", object.tag().c_str(), object.layer());
@@ -138,7 +138,7 @@ void InspectorWindow::drawDetails(GameObject& object) {
         std::string title = component->typeName();
         if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->enabled()) title += " (disabled)";
         if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
-            Inspector in(widgets);
+            FieldList in(widgets);
             component->inspect(in);
         }
         ImGui::PopID();

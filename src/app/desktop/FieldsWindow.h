@@ -12,7 +12,7 @@ namespace bc::desktop {
 // the inspected fields of the selected object's components on the right.
 // Plain fields can be edited in place; references show the objects they
 // point at and select them when clicked.
-class InspectorWindow {
+class FieldsWindow {
 public:
     void toggle() { shown_ = !shown_; }
     bool shown() const { return shown_; }
