@@ -132,4 +132,5 @@ private:
     void coupleAgentsOn();
     void dropGoal();
     void endStop();
+    void walkOnTogether();
 };

@@ -118,14 +118,7 @@ bc::Sequence Woman::wait11() {
     say("Dealer:Lets go inside the house");
     co_await bc::wait(2);
     showDialogue(false);
-    GM->inDialogue = false;
-    show(GM->joystick, true);
-    coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
-    setScriptEnabled(GM->playerAvatar(), "FollowPlayer", true);
-    setBools(followerAnimator(GM->playerAvatar()), {{"walk", true}});
-    setBools(followerAnimator(GM->partner()), {{"walk", true}});
-    endStop();
+    walkOnTogether();
 }
 
 bc::Sequence Woman::wait0() {
@@ -192,14 +185,7 @@ bc::Sequence Woman::wait2() {
     co_await bc::wait(2);
     showDialogue(false);
     co_await bc::wait(1);
-    GM->inDialogue = false;
-    show(GM->joystick, true);
-    coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
-    setScriptEnabled(GM->playerAvatar(), "FollowPlayer", true);
-    setBools(followerAnimator(GM->playerAvatar()), {{"walk", true}});
-    setBools(followerAnimator(GM->partner()), {{"walk", true}});
-    endStop();
+    walkOnTogether();
 }
 
 bc::Sequence Woman::wait3() {
@@ -318,3 +304,16 @@ void Woman::playerOn() {
 }
 
 void Woman::OffAnim() { setBools(anim, {{"Pick", false}}); }
+
+// The end of a walk-through stop: the controls come back and the couple
+// follows on again behind the dealer.
+void Woman::walkOnTogether() {
+    GM->inDialogue = false;
+    show(GM->joystick, true);
+    coupleAgentsOn();
+    setScriptEnabled(GM->partner(), "FollowPlayer", true);
+    setScriptEnabled(GM->playerAvatar(), "FollowPlayer", true);
+    setBools(followerAnimator(GM->playerAvatar()), {{"walk", true}});
+    setBools(followerAnimator(GM->partner()), {{"walk", true}});
+    endStop();
+}
