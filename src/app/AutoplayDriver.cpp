@@ -1,4 +1,5 @@
 #include "app/AutoplayDriver.h"
+#include "app/FlatDistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace bc {
 
 namespace {
-
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 // The signed angle (degrees, right positive) from the car's heading to the point.
 float bearing(const Transform& car, Vec3 point) {

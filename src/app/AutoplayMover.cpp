@@ -1,4 +1,5 @@
 #include "app/AutoplayMover.h"
+#include "app/FlatDistance.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,6 @@ constexpr float kApproach = 2.5f;      // how close to go to a goal that is tapp
 const MoverShape kWalkerShape{0.5f, 1.8f};  // the body's 0.3 m and room to turn corners
 const MoverShape kCarShape{1.2f, 1.5f};
 
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 bool behavioursEnabled(const GameObject& o) {
     for (const auto& c : o.components())

@@ -1,4 +1,5 @@
 #include "app/AutoplayWalker.h"
+#include "app/FlatDistance.h"
 
 #include <algorithm>
 
@@ -8,8 +9,6 @@
 namespace bc {
 
 namespace {
-
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 // Near the end the thumb eases off, so the character stops on the point.
 constexpr float kEaseDistance = 0.8f;

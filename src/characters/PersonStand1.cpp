@@ -7,8 +7,8 @@
 #include "platform/Engine.h"
 
 namespace {
-constexpr float kStopWithin = 1.0f;
-constexpr float kSpeed = 3.0f;
+constexpr float kStandWithin = 1.0f;
+constexpr float kWalkSpeed = 3.0f;
 }  // namespace
 
 void PersonStand1::inspect(bc::FieldList& in) {
@@ -34,9 +34,9 @@ void PersonStand1::start() {
 void PersonStand1::update() {
     if (!target) return;
     distance = glm::distance(transform().position(), target->position());
-    if (distance > kStopWithin) {
+    if (distance > kStandWithin) {
         setBools(anim, {{"walk", true}});
-        transform().translate(transform().forward() * (kSpeed * engine().deltaTime()));
+        transform().translate(transform().forward() * (kWalkSpeed * engine().deltaTime()));
         transform().lookAt(target->position());
     } else {
         transform().lookAt(target->position());

@@ -31,7 +31,7 @@ constexpr Color kPairColours[2][2] = {
 };
 const Vec3 kTurntable{0, 0, 0};
 
-Gameplay& buildManager(Engine& e) {
+Gameplay& buildShowroom(Engine& e) {
     GameObject& manager = e.createObject("SelectionManager");
     manager.addComponent<AudioSource>();  // button and arrow sounds
     auto& screen = manager.addComponent<Gameplay>();
@@ -190,7 +190,7 @@ void checkSelection(const Gameplay& s) {
 }  // namespace
 
 void buildInappurchaseScene(Engine& e) {
-    Gameplay& screen = buildManager(e);
+    Gameplay& screen = buildShowroom(e);
     buildShowroom(e, screen);
     GameObject& main = canvas(e, "MainCanvas");
     screen.MainCanvas = &main;

@@ -77,7 +77,9 @@ void buildDailyReward(Engine& e, GameObject& parent) {
         GameObject& dayObject = day.gameObject();
         dayObject.addComponent<Animator>();
         GameObject& coin = image(e, "Coin", dayObject, top({0, 8}, {48, 48}), kGold, "coin").gameObject();
-        label(e, "Amount", dayObject, bottom({0, -24}, {110, 30}), "+" + std::to_string(kDayRewards[i]), 24, kWhite);
+        std::string amount = "+";  // appended, not "+" + ...: GCC 12 warns falsely about the latter here
+        amount += std::to_string(kDayRewards[i]);
+        label(e, "Amount", dayObject, bottom({0, -24}, {110, 30}), amount, 24, kWhite);
         image(e, "Claimed", dayObject, centre({0, 0}, {70, 70}), kGreen, "tick").gameObject().setActive(false);
         label(e, "DayName", dayObject, bottom({0, -2}, {110, 22}), "Day " + std::to_string(i + 1), 18, kWhite);
         daily.DayCoin.push_back(&dayObject);

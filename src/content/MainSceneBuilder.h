@@ -51,6 +51,10 @@ class Timeline;
 
 namespace bc::content {
 
+// The whole screen of the HUD canvas, and the board colour its panels share.
+inline constexpr ScreenRect kScreen{0, 0, 1280, 720};
+inline constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
+
 class MainSceneBuilder {
 public:
     explicit MainSceneBuilder(Engine& engine);

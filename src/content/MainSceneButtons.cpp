@@ -16,8 +16,6 @@ namespace bc::content {
 namespace {
 
 constexpr ScreenRect kActionRect{1000, 330, 240, 80};
-constexpr ScreenRect kScreen{0, 0, 1280, 720};
-constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
 
 }  // namespace
 

@@ -22,8 +22,6 @@ namespace bc::content {
 namespace {
 
 constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
-constexpr ScreenRect kScreen{0, 0, 1280, 720};
 constexpr ScreenRect kBoardRect{290, 150, 700, 420};
 
 const char* const kTutorialPages[] = {

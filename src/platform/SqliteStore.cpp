@@ -25,6 +25,24 @@ namespace fs = std::filesystem;
 
 namespace bc {
 
+// Owning handles; outside the file-local namespace because the store's
+// connection (declared in the header) holds them.
+namespace sqlite {
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+}  // namespace sqlite
+
+using sqlite::Database;
+using sqlite::Statement;
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
@@ -37,15 +55,6 @@ constexpr const char* kSelectValue = "SELECT value FROM settings WHERE key = ?1"
 constexpr const char* kUpsertValue =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDeleteKey = "DELETE FROM settings WHERE key = ?1";
-
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 enum class Verdict {
     Ready,      // open, checked and prepared

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "director/GameManager.h"
+#include "story/DialogueLines.h"
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-void say(GameManager& d, const std::string& line) { d.discusion->setText(line); }
-
-void sayNext(GameManager& d, const std::string& line) {
-    ++d.dialogueCount;
-    say(d, line);
-}
+using dialogue::say;
+using dialogue::sayNext;
 
 // The partner's animator as its seat component holds it (stage 8 never
 // enables that component, so the scene assigns the reference beforehand).

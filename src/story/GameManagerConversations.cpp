@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "director/GameManager.h"
+#include "story/DialogueLines.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -22,13 +23,8 @@
 
 namespace {
 
-void say(GameManager& d, const std::string& line) { d.discusion->setText(line); }
-
-// The next line of a pageable conversation.
-void sayNext(GameManager& d, const std::string& line) {
-    ++d.dialogueCount;
-    say(d, line);
-}
+using dialogue::say;
+using dialogue::sayNext;
 
 // Shows camera `which` of a pair and hides the other; -1 hides both.
 void pairCamera(const std::vector<bc::GameObject*>& cameras, int which) {

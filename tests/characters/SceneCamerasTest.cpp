@@ -18,7 +18,7 @@
 
 namespace {
 
-void expectNear(bc::Vec3 actual, bc::Vec3 expected, float tolerance = 1e-3f) {
+void expectNearCamera(bc::Vec3 actual, bc::Vec3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -62,7 +62,7 @@ TEST_F(SceneCameras, CameraaaOrbitsItsTargetAtTwentyDegreesASecond) {
 TEST_F(SceneCameras, CameWorkCreepsTowardsItsSubjectWithoutDrifting) {
     rig->addComponent<cameWork>().Target = &subject->transform();
     runSeconds(2);
-    expectNear(at(), {0, 1, -9.4f}, 1e-3f);
+    expectNearCamera(at(), {0, 1, -9.4f}, 1e-3f);
     EXPECT_LT(aimError(rig->transform(), subjectAt()), 0.1f);
 }
 
@@ -109,7 +109,7 @@ TEST_F(SceneCameras, CarBehindCopiesThePoseAlsoWhilePaused) {
     subject->transform().setPosition({4, 5, 6});
     subject->transform().setEulerAngles({0, 75, 0});
     engine.step();
-    expectNear(at(), {4, 5, 6});
+    expectNearCamera(at(), {4, 5, 6});
     EXPECT_NEAR(bc::headingDegrees(rig->transform().rotation()), 75.0f, 1e-3f);
 }
 
@@ -142,7 +142,7 @@ TEST_P(PausedCamera, HoldsStillAtTimeScaleZero) {
     bc::Vec3 before = at();
     bc::Quat facing = rig->transform().rotation();
     runSeconds(2);
-    expectNear(at(), before);
+    expectNearCamera(at(), before);
     EXPECT_NEAR(std::abs(glm::dot(rig->transform().rotation(), facing)), 1.0f, 1e-5f);
     engine.setTimeScale(1);
     runSeconds(0.5);
@@ -164,7 +164,7 @@ TEST(CameraMotion, OrbitTurnsThePositionAndTheFacingTogether) {
     bc::GameObject& o = engine.createObject("o");
     o.transform().setPosition({1, 2, 0});
     orbitAbout(o.transform(), {1, 0, -5}, 90);
-    expectNear(o.transform().position(), {6, 2, -5});
+    expectNearCamera(o.transform().position(), {6, 2, -5});
     EXPECT_NEAR(bc::headingDegrees(o.transform().rotation()), 90.0f, 1e-3f);
 }
 

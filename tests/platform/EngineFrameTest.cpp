@@ -9,7 +9,7 @@
 
 using namespace bc;
 
-namespace {
+namespace frame_test {
 
 // Appends every hook it receives to a shared list, so one list tells the
 // order of the whole frame.
@@ -64,7 +64,9 @@ struct FrameFixture : ::testing::Test {
     }
 };
 
-}  // namespace
+}  // namespace frame_test
+
+using namespace frame_test;
 
 TEST_F(FrameFixture, PhasesRunInTheOrderOfTheFrame) {
     Probe& p = probeOn("p");

@@ -190,15 +190,15 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PickPairTest,
 
 // ---- spots with a button of their own ----
 
-struct SpotCase {
+struct PlayerSpotCase {
     const char* tag;
     bc::GameObject* GameManager::* button0;
     bc::GameObject* GameManager::* button1;  // the same as button0: one button for both pairs
     bool placesAvatar;
-    friend void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.tag; }
+    friend void PrintTo(const PlayerSpotCase& c, std::ostream* os) { *os << c.tag; }
 };
 
-class PickSpotTest : public PickUpTest, public ::testing::WithParamInterface<std::tuple<SpotCase, int>> {};
+class PickSpotTest : public PickUpTest, public ::testing::WithParamInterface<std::tuple<PlayerSpotCase, int>> {};
 
 TEST_P(PickSpotTest, the_spot_stops_the_couple_removes_its_volume_and_shows_the_pairs_button) {
     const auto& [c, pair] = GetParam();
@@ -226,9 +226,9 @@ TEST_P(PickSpotTest, the_spot_stops_the_couple_removes_its_volume_and_shows_the_
 using GM_ = GameManager;
 INSTANTIATE_TEST_SUITE_P(
     Spots, PickSpotTest,
-    ::testing::Combine(::testing::Values(SpotCase{"Pickobject", &GM_::PickBtn, &GM_::PickBtn1, false},
-                                         SpotCase{"PickAnimation", &GM_::PickAnimBtn, &GM_::PickAnimBtn1, false},
-                                         SpotCase{"Chat", &GM_::discubtn, &GM_::discubtn, true}),
+    ::testing::Combine(::testing::Values(PlayerSpotCase{"Pickobject", &GM_::PickBtn, &GM_::PickBtn1, false},
+                                         PlayerSpotCase{"PickAnimation", &GM_::PickAnimBtn, &GM_::PickAnimBtn1, false},
+                                         PlayerSpotCase{"Chat", &GM_::discubtn, &GM_::discubtn, true}),
                        ::testing::Values(0, 1)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).tag) + "_pair" + std::to_string(std::get<1>(info.param));

@@ -14,7 +14,6 @@
 namespace bc::desktop {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // The SDK's sizes in device-independent units, taken as reference pixels.
 constexpr float kTopBannerHeight = 50;
 constexpr float kMediumRectangleWidth = 300, kMediumRectangleHeight = 250;

@@ -7,7 +7,6 @@
 namespace bc::desktop {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 20;  // around the Y axis of round shapes
 constexpr int kRings = 12;     // from pole to pole of a sphere
 

@@ -7,7 +7,7 @@
 namespace bc::desktop {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kSkyVertexShader = R"(#version 330 core
 out vec2 ndc;
 void main() {
     ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
@@ -15,7 +15,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kSkyFragmentShader = R"(#version 330 core
 in vec2 ndc;
 uniform mat4 inverseViewProjection;
 uniform vec3 sky;
@@ -39,7 +39,7 @@ SkyBackdrop::~SkyBackdrop() {
 }
 
 bool SkyBackdrop::init() {
-    if (!program_.build(kVertexShader, kFragmentShader)) return false;
+    if (!program_.build(kSkyVertexShader, kSkyFragmentShader)) return false;
     inverseViewProjection_ = program_.uniform("inverseViewProjection");
     sky_ = program_.uniform("sky");
     horizon_ = program_.uniform("horizon");

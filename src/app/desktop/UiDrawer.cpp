@@ -25,8 +25,6 @@
 namespace bc::desktop {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 ImU32 colour(Color c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32({std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
                                            std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a * alpha, 0.0f, 1.0f)});
