@@ -35,9 +35,12 @@ StageTable stageTable00() {
         finish("finalCheckPoint", "A's porch door", {A(0, 3), kNorth}, 1.0f),  // Talking, then Success
     };
 
-    PropSpec ball = thing("the ball on the road", {A(3, -7.6f), 0}, {Shape::Sphere, {0.4f, 0.4f, 0.4f}, Paint::Child});
+    // The body rests its origin on the ground, so the sphere (and its solid
+    // box, which the feet touch) is a child standing on that origin.
+    PropSpec ballLook = thing("the ball on the road (mesh)", {}, {Shape::Sphere, {0.4f, 0.4f, 0.4f}, Paint::Child});
+    ballLook.solid = true;
+    PropSpec ball = group("the ball on the road", {A(3, -7.6f), 0}, {ballLook});
     ball.body = true;
-    ball.solid = true;
     ball.carries = {"BallMovement"};
     PropSpec mom = figure("Mom at the kitchen table", {A(4.5f, 6.3f), kNorth}, Paint::Bystander);
     mom.children = {point("Mom's target on the table", {{0, 0, 0.5f}, 0})};

@@ -51,9 +51,11 @@ StageTable stageTable09() {
         riding(touchMarker("the flower-bed ring", {D(-18, 5), 0}), {water}),
     };
 
-    PropSpec ball = thing("the playground ball", {D(-18, -5.5f), 0}, {Shape::Sphere, {0.4f, 0.4f, 0.4f}, Paint::Gold});
+    // As stage 0's ball: the rolling body on the ground, the sphere a child on top of it.
+    PropSpec ballLook = thing("the playground ball (mesh)", {}, {Shape::Sphere, {0.4f, 0.4f, 0.4f}, Paint::Gold});
+    ballLook.solid = true;
+    PropSpec ball = group("the playground ball", {D(-18, -5.5f), 0}, {ballLook});
     ball.body = true;
-    ball.solid = true;
     ball.carries = {"AiBallFollow", "BallMovement"};
     PropSpec can = thing("the watering can", {D(-14, 3, 0.75f), 0}, boxLook({0.3f, 0.3f, 0.2f}, Paint::Husband));
     can.animator = true;

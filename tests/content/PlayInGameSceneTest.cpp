@@ -132,7 +132,9 @@ TEST_F(PlayInGameScene, Stage0BallHopsWhenTheChildsFootTouchesIt) {
     runSeconds(1);  // it settles on the road
     float resting = ball->transform().position().y;
     bc::Vec3 at = ball->transform().position();
-    gm().child->transform().setPosition({at.x - 0.12f, 0, at.z - 0.1f});  // the right foot on the ball
+    // Facing south just north of it, as the stick brings her: the body
+    // clear of the ball, the right foot on it.
+    gm().child->transform().setPosition({at.x + 0.12f, 0, at.z + 0.41f});
     float highest = resting;
     for (int i = 0; i < 30; ++i) {
         engine.step();
