@@ -236,10 +236,15 @@ bc::Sequence Woman::waits() {
     dropGoal();
 }
 
-// The partner sits in the armchair (child 1 of the stage root).
+// The partner sits in the armchair (child 1 of the stage root). The seat
+// owns him from then to the end of the stage, so his follower and its agent
+// stop: wherever the player avatar ends up behind the dealer, nothing walks
+// him out of the chair.
 bc::Sequence Woman::sitOnChair() {
     co_await bc::wait(1);
     bc::GameObject* partner = GM->partner();
+    setScriptEnabled(partner, "FollowPlayer", false);
+    setPartEnabled<bc::NavAgent>(partner, false);
     if (bc::GameObject* seat = GM->stageChild(1)) placeAt(*partner, *seat);
     setBools(ownAnimator(partner), {{"walk", false}, {"run", false}, {"sit", true}});
     co_await bc::wait(2);

@@ -321,9 +321,13 @@ TEST_F(Stops, TheArmchairSeatsThePartnerAndEndsStageThirteen) {
     seat->transform().setPosition({7, 0, 8});
     seat->transform().setEulerAngles({0, 33, 0});
     setWalking(animatorOf(gm().partner()));
+    // As the tour's stops leave him: trailing the player avatar.
+    auto* follower = gm().partner()->getComponent<FollowPlayer>();
+    follower->target = &gm().playerAvatar()->transform();
+    follower->desti = gm().playerAvatar()->child(4);
+    follower->setEnabled(true);
     auto goals = route({"finsh"});
     live().onTriggerEnter(volumeOf(goals[0]));
-    setScriptEnabled(gm().partner(), "FollowPlayer", false);  // he stays where he is put
     runSeconds(1.05);
     expectAt(gm().partner(), seat);
     bc::Animator& a = animatorOf(gm().partner());
@@ -331,9 +335,15 @@ TEST_F(Stops, TheArmchairSeatsThePartnerAndEndsStageThirteen) {
     EXPECT_FALSE(a.getBool("run"));
     EXPECT_TRUE(a.getBool("sit"));
     EXPECT_FALSE(gm().Success);
+    // The player avatar walks off far beyond the follower's reach: the
+    // seated partner stays in the chair.
+    gm().playerAvatar()->transform().setPosition(position(seat) + bc::Vec3(12, 0, 0));
     runSeconds(2);
     EXPECT_TRUE(stageSucceeded());
     EXPECT_TRUE(goals[0]->isDestroyed());
+    runSeconds(3);
+    expectAt(gm().partner(), seat);
+    EXPECT_FALSE(a.getBool("walk"));
 }
 
 struct SitCase {
