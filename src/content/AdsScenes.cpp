@@ -2,10 +2,10 @@
 
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
+#include "content/LoadingScene.h"
 #include "frontend/InternetChecker.h"
 #include "frontend/StartGame.h"
 #include "frontend/TestScript.h"
-#include "frontend/loadingscene.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -62,34 +62,11 @@ void buildMainMenuPlaceholder(Engine& e) {
     label.addComponent<Text>().setText("Main menu placeholder");
 }
 
-void buildLoadingScene(Engine& e) {
-    GameObject& canvas = e.createObject("LoadingCanvas");
-    canvas.addComponent<Canvas>();
-    canvas.addComponent<UiRect>().stretchToParent();
-    canvas.addComponent<Image>().setColor(Color{0.1f, 0.1f, 0.15f, 1});
-
-    GameObject& bar = e.createObject("LoadingBar", &canvas);
-    UiRect& rect = bar.addComponent<UiRect>();
-    rect.setAnchor(Vec2{0.5f, 0.85f});
-    rect.setSize(Vec2{800, 32});
-    Image& fill = bar.addComponent<Image>();
-    fill.setSprite(Sprite{"loading_bar"});
-    fill.setColor(Color{0.3f, 0.8f, 0.3f, 1});
-    fill.setFillMethod(Image::FillMethod::Horizontal);
-    fill.setFillAmount(0);
-
-    GameObject& label = e.createObject("LoadingText", &canvas);
-    label.addComponent<UiRect>().setSize(Vec2{400, 60});
-    label.addComponent<Text>().setText("Loading...");
-
-    e.createObject("LoadingScene").addComponent<loadingscene>().loadingbarslider = &fill;
-}
-
 void registerAdsScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene(kBootSceneName, buildBootScene);
     if (!scenes.hasScene("MainMenu")) scenes.registerScene("MainMenu", buildMainMenuPlaceholder);
-    if (!scenes.hasScene("Loading")) scenes.registerScene("Loading", buildLoadingScene);
+    registerLoadingScene(engine);
 }
 
 }  // namespace bc

@@ -1,6 +1,6 @@
 #include "content/MainScene.h"
 
-#include "content/AdsScenes.h"
+#include "content/LoadingScene.h"
 #include "content/MainSceneBuilder.h"
 #include "platform/Engine.h"
 
@@ -11,7 +11,7 @@ void buildMainScene(Engine& engine) { content::MainSceneBuilder(engine).build();
 void registerGameScene(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene("MainScene", buildMainScene);
-    if (!scenes.hasScene("Loading")) scenes.registerScene("Loading", buildLoadingScene);
+    registerLoadingScene(engine);
 }
 
 }  // namespace bc
