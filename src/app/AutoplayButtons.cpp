@@ -61,7 +61,7 @@ std::optional<ButtonSeen> AutoplayButtons::pressBest(const Scorer& score, int fr
     }
     if (!best) return std::nullopt;
     const std::string purpose = purposeOf(best->bindings);
-    if (!best->button->click()) return std::nullopt;
+    if (!hands_->press(*best->button)) return std::nullopt;
     pressedAt_[purpose] = frame;
     lastPress_ = frame;
     return best;

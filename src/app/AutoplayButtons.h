@@ -7,12 +7,14 @@
 // first, the same button when the first press changed nothing), so the
 // other way on of a panel gets its turn.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "app/AutoplayButtonPolicy.h"
+#include "app/AutoplayHands.h"
 
 namespace bc {
 
@@ -32,7 +34,10 @@ public:
     // A button's score for a press: below 0 it is not pressed; the highest goes.
     using Scorer = std::function<int(const ButtonSeen&)>;
 
-    explicit AutoplayButtons(Engine& engine) : engine_(engine) {}
+    // Presses with the given hands, or straight on the engine.
+    AutoplayButtons(Engine& engine, AutoplayHands& hands) : engine_(engine), hands_(&hands) {}
+    explicit AutoplayButtons(Engine& engine)
+        : engine_(engine), ownHands_(std::make_unique<DirectHands>(engine)), hands_(ownHands_.get()) {}
 
     // The pressable buttons of the scene, in the scene's order.
     std::vector<ButtonSeen> pressable() const;
@@ -58,6 +63,8 @@ public:
 
 private:
     Engine& engine_;
+    std::unique_ptr<AutoplayHands> ownHands_;
+    AutoplayHands* hands_;
     std::unordered_map<std::uint64_t, int> shownSince_;  // object id -> first frame pressable
     std::unordered_map<std::string, int> pressedAt_;  // what a press calls -> frame
     int lastPress_ = -1000000;

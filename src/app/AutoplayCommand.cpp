@@ -15,9 +15,11 @@ namespace bc {
 
 namespace {
 
-constexpr const char* kUsage = "usage: brindlecove autoplay [--stages A-B] [--store FILE] [--log]";
+constexpr const char* kUsage =
+    "usage: brindlecove autoplay [--window [--screenshots DIR] [--draw-every N]] [--stages A-B] [--store FILE] [--log]";
 
-int playStages(AutoplaySession& session, std::ostream& out, int first, int last) {
+int playStages(AutoplaySession& session, std::ostream& out, int first, int last,
+               const std::function<void(const StageResult&)>& afterStage) {
     std::vector<StageResult> results;
     for (int stage = first; stage <= last; ++stage) {
         session.observer().say("stage " + std::to_string(stage) + " (level " + std::to_string(stage + 1) + ")");
@@ -25,6 +27,7 @@ int playStages(AutoplaySession& session, std::ostream& out, int first, int last)
         session.engine().loadSceneNow("Loading");
         results.push_back(AutoplayStage::play(session, stage));
         session.observer().say("stage " + std::to_string(stage) + ": " + results.back().outcome);
+        if (afterStage) afterStage(results.back());
     }
     printStageTable(out, results);
     for (const StageResult& r : results)
@@ -34,11 +37,23 @@ int playStages(AutoplaySession& session, std::ostream& out, int first, int last)
 
 }  // namespace
 
-int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int playAutoplay(AutoplaySession& session, const AutoplayOptions& options, std::ostream& out,
+                 const std::function<void(const StageResult&)>& afterStage) {
+    if (options.stages) return playStages(session, out, options.first, options.last, afterStage);
+    return playStory(session, out).passed ? 0 : 1;
+}
+
+int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const AutoplayWindowRun& window) {
     std::string error;
     const std::optional<AutoplayOptions> options = parseAutoplayOptions(args, error);
     if (!options) {
         err << "brindlecove autoplay: " << error << '\n' << kUsage << '\n';
+        return 2;
+    }
+    if (options->window) {
+        if (window) return window(*options, out, err);
+        err << "brindlecove autoplay: this build has no window front-end\n";
         return 2;
     }
     Engine engine;
@@ -47,13 +62,12 @@ int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::os
     setUpGame(engine);
     AutoplaySession session(engine, out);
     session.observer().echoLog(options->log);
-    if (options->stages) return playStages(session, out, options->first, options->last);
-    return playStory(session, out).passed ? 0 : 1;
+    return playAutoplay(session, *options, out);
 }
 
-int runAutoplayCommand(int argc, char** argv) {
+int runAutoplayCommand(int argc, char** argv, const AutoplayWindowRun& window) {
     std::vector<std::string> args(argv + (argc > 2 ? 2 : argc), argv + argc);
-    return runAutoplay(args, std::cout, std::cerr);
+    return runAutoplay(args, std::cout, std::cerr, window);
 }
 
 }  // namespace bc

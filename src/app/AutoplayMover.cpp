@@ -97,8 +97,13 @@ Vec3 AutoplayMover::probePoint(const Target& target, int k) {
     return target.point + Vec3(side.x * reach.x, 0, side.y * reach.z);
 }
 
+void AutoplayMover::hold(Vec2 axis) {
+    stick_ = axis;
+    hands_.hold(axis);
+}
+
 void AutoplayMover::rest() {
-    engine_.input().setStick({0, 0});
+    hold({0, 0});
     mode_ = MoveMode::Resting;
 }
 
@@ -200,7 +205,7 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
     const bool placed = !fresh && flatDistance(at, lastPosition_) > kPlacedJump;
     const bool stalled = !fresh && frame - stallCheckFrame_ >= kStallFrames &&
                          flatDistance(at, stallCheckPosition_) < kStallDistance &&
-                         glm::length(engine_.input().stick()) > 0.1f;
+                         glm::length(stick_) > 0.1f;
     if (frame - stallCheckFrame_ >= kStallFrames || fresh) {
         stallCheckFrame_ = frame;
         stallCheckPosition_ = at;
@@ -222,10 +227,10 @@ void AutoplayMover::follow(GameObject& actor, MoveMode mode, const Target& targe
     mode_ = mode;
     noteMotion(at, frame);
     if (!planned_) {
-        engine_.input().setStick({0, 0});
+        hold({0, 0});
         return setStatus(actor.name() + " cannot get to " + goalName(goal) + ": " + problem_);
     }
-    engine_.input().setStick(stickAlongRoute(actor, mode));
+    hold(stickAlongRoute(actor, mode));
     const bool there = mode == MoveMode::Driving ? driver_.arrived() : walker_.arrived();
     if (!there)
         return setStatus(std::string(mode == MoveMode::Driving ? "driving " : "walking ") + actor.name() + " at " +

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AutoplayDriver.h"
+#include "app/AutoplayHands.h"
 #include "app/AutoplayPlanner.h"
 #include "app/AutoplayWalker.h"
 #include "platform/Bounds.h"
@@ -24,7 +25,8 @@ enum class MoveMode { Resting, Walking, Driving };
 
 class AutoplayMover {
 public:
-    AutoplayMover(Engine& engine, AutoplayPlanner& planner) : engine_(engine), planner_(planner) {}
+    AutoplayMover(Engine& engine, AutoplayPlanner& planner, AutoplayHands& hands)
+        : engine_(engine), planner_(planner), hands_(hands) {}
 
     // One frame: the stick towards `goal` (null: rest).
     void steer(GameManager* gm, GameObject* goal, int frame);
@@ -59,9 +61,12 @@ private:
     Vec2 stickAlongRoute(GameObject& actor, MoveMode mode);
     void noteMotion(Vec3 position, int frame);
     void setStatus(std::string status);
+    void hold(Vec2 axis);
 
     Engine& engine_;
     AutoplayPlanner& planner_;
+    AutoplayHands& hands_;
+    Vec2 stick_{0, 0};  // where the thumb holds the stick
     GameManager* gm_ = nullptr;
     AutoplayWalker walker_;
     AutoplayDriver driver_;

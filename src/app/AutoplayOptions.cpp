@@ -31,11 +31,11 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
     AutoplayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--log") {
-            options.log = true;
+        if (flag == "--log" || flag == "--window") {
+            (flag == "--log" ? options.log : options.window) = true;
             continue;
         }
-        if (flag != "--stages" && flag != "--store") {
+        if (flag != "--stages" && flag != "--store" && flag != "--screenshots" && flag != "--draw-every") {
             error = "unknown option '" + flag + "'";
             return std::nullopt;
         }
@@ -44,8 +44,16 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (flag == "--store") {
-            options.storePath = value;
+        if (flag == "--store" || flag == "--screenshots") {
+            (flag == "--store" ? options.storePath : options.screenshotsDir) = value;
+            continue;
+        }
+        if (flag == "--draw-every") {
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.drawEvery);
+            if (ec != std::errc() || end != value.data() + value.size() || options.drawEvery < 1) {
+                error = "--draw-every needs a whole number above 0, not '" + value + "'";
+                return std::nullopt;
+            }
             continue;
         }
         options.stages = true;
@@ -53,6 +61,10 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             error = "--stages needs A-B with 0 <= A <= B <= 14, not '" + value + "'";
             return std::nullopt;
         }
+    }
+    if (!options.window && (!options.screenshotsDir.empty() || options.drawEvery != 1)) {
+        error = "--screenshots and --draw-every need --window";
+        return std::nullopt;
     }
     return options;
 }

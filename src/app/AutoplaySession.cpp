@@ -4,6 +4,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/SimulatedAdsSdk.h"
+#include "platform/SimulatedConsentSdk.h"
 #include "app/AutoplayGoals.h"
 
 namespace bc {
@@ -11,11 +12,21 @@ namespace bc {
 namespace {
 constexpr int kAdWatchFrames = 60;  // a full-screen ad is looked at for a second, then closed
 constexpr int kTapPause = 60;       // a second after a press or tap before the next tap
+// A consent form that waits for an answer is read for half a second. (A
+// form that closes by itself, as headless, is gone long before.)
+constexpr int kConsentReadFrames = 30;
 }
 
 AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out)
-    : engine_(engine), observer_(engine, out), buttons_(engine), taps_(engine), planner_(engine),
-      mover_(engine, planner_) {}
+    : AutoplaySession(engine, out, std::make_unique<DirectHands>(engine), nullptr) {}
+
+AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out, AutoplayHands& hands)
+    : AutoplaySession(engine, out, nullptr, &hands) {}
+
+AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out, std::unique_ptr<AutoplayHands> own,
+                                 AutoplayHands* hands)
+    : engine_(engine), ownHands_(std::move(own)), hands_(ownHands_ ? *ownHands_ : *hands), observer_(engine, out),
+      buttons_(engine, hands_), taps_(engine, hands_), planner_(engine), mover_(engine, planner_, hands_) {}
 
 GameManager* AutoplaySession::director() {
     if (engine_.scenes().loadCount() != loads_) {
@@ -38,8 +49,25 @@ void AutoplaySession::closeAds() {
     if (adSince_ < 0) adSince_ = frame_;
     if (frame_ - adSince_ < kAdWatchFrames) return;
     observer_.say("closes the full-screen ad");
-    ads->close();
+    hands_.closeAd();
     adSince_ = -1;
+}
+
+void AutoplaySession::answerConsent() {
+    auto* consent = dynamic_cast<SimulatedConsentSdk*>(engine_.service<ConsentSdk>());
+    if (!consent || !consent->isFormShowing()) {
+        consentSince_ = -1;
+        return;
+    }
+    if (consentSince_ < 0) consentSince_ = frame_;
+    if (frame_ - consentSince_ < kConsentReadFrames) return;
+    observer_.say("consents on the privacy form");
+    hands_.answerConsent();
+    consentSince_ = -1;
+}
+
+void AutoplaySession::sayHandsNotes() {
+    for (const std::string& note : hands_.takeNotes()) observer_.say(note);
 }
 
 bool AutoplaySession::press(const AutoplayIntent& intent) {
@@ -65,6 +93,7 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     buttons_.look(frame_);
     if (intent.taps) taps_.look(frame_);
     closeAds();
+    answerConsent();
     // A tap only while no wanted button is up (a panel the tap opened is answered first).
     if (!press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
@@ -77,8 +106,9 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     } else {
         mover_.rest();
     }
-    engine_.step();
+    hands_.runFrame();
     ++frame_;
+    sayHandsNotes();
     observer_.look(clock());
 }
 

@@ -5,9 +5,11 @@
 // touch selection the scene offers, steers the stick towards the stage's
 // current goal, lets the engine run the frame and looks at what changed.
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/AutoplayButtons.h"
+#include "app/AutoplayHands.h"
 #include "app/AutoplayMover.h"
 #include "app/AutoplayObserver.h"
 #include "app/AutoplayPlanner.h"
@@ -28,7 +30,10 @@ struct AutoplayIntent {
 
 class AutoplaySession {
 public:
+    // The bot with its hands straight on the engine (headless).
     AutoplaySession(Engine& engine, std::ostream& out);
+    // The bot acting only through the given hands.
+    AutoplaySession(Engine& engine, std::ostream& out, AutoplayHands& hands);
 
     void step(const AutoplayIntent& intent);
 
@@ -36,6 +41,7 @@ public:
     AutoplayObserver& observer() { return observer_; }
     AutoplayButtons& buttons() { return buttons_; }
     AutoplayMover& mover() { return mover_; }
+    AutoplayHands& hands() { return hands_; }
     int frame() const { return frame_; }
     double clock() const { return frame_ / 60.0; }
     // The frame of the bot's last press or tap.
@@ -45,11 +51,16 @@ public:
     GameManager* director();
 
 private:
+    AutoplaySession(Engine& engine, std::ostream& out, std::unique_ptr<AutoplayHands> own, AutoplayHands* hands);
     void closeAds();
+    void answerConsent();
+    void sayHandsNotes();
     bool press(const AutoplayIntent& intent);
     bool tap();
 
     Engine& engine_;
+    std::unique_ptr<AutoplayHands> ownHands_;
+    AutoplayHands& hands_;
     AutoplayObserver observer_;
     AutoplayButtons buttons_;
     AutoplayTaps taps_;
@@ -58,6 +69,7 @@ private:
     int frame_ = 0;
     int lastAction_ = 0;
     int adSince_ = -1;
+    int consentSince_ = -1;
     int loads_ = -1;
     GameManager* director_ = nullptr;
 };

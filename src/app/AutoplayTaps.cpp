@@ -77,7 +77,7 @@ std::optional<TapSeen> AutoplayTaps::tapOne(int frame) {
         if (since == offeredSince_.end() || frame - since->second < kReactionFrames) continue;
         auto it = tappedAt_.find(id);
         if (it != tappedAt_.end() && frame - it->second < kRetapFrames) continue;
-        if (!seen.selection->select()) continue;
+        if (!hands_.tap(*seen.selection, seen.screenPoint)) continue;
         tappedAt_[id] = frame;
         return seen;
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/AutoplayHands.h"
 #include "platform/Math.h"
 
 namespace bc {
@@ -29,7 +30,7 @@ std::optional<Vec2> screenPointOf(const Camera& camera, Vec3 world);
 
 class AutoplayTaps {
 public:
-    explicit AutoplayTaps(Engine& engine) : engine_(engine) {}
+    AutoplayTaps(Engine& engine, AutoplayHands& hands) : engine_(engine), hands_(hands) {}
 
     std::vector<TapSeen> offered() const;
 
@@ -50,6 +51,7 @@ public:
 
 private:
     Engine& engine_;
+    AutoplayHands& hands_;
     std::unordered_map<std::uint64_t, int> tappedAt_;
     std::unordered_map<std::uint64_t, int> offeredSince_;
 };
