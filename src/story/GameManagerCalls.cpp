@@ -17,6 +17,7 @@
 namespace {
 
 using dialogue::say;
+using dialogue::sayLines;
 using dialogue::sayNext;
 
 // The partner's animator as its seat component holds it (stage 8 never
@@ -39,29 +40,19 @@ void putDownPhones(GameManager& d) {
 }
 
 bc::Sequence askAboutAdvertisedHouse(GameManager& d) {
-    say(d, "Client: Hello...am i talking to Mr.Peter?");
-    co_await bc::wait(5);
-    say(d, "Dealer: Yes....peter speaking....How can I help you?");
-    co_await bc::wait(5);
-    say(d, "Client: I have Seen the advertisement of a house on rent. I want that");
-    co_await bc::wait(5);
-    say(d, "Dealer: Ok Sir! can you meet me tomorrow at 10:00 AM. i will show you that House...");
-    co_await bc::wait(5);
-    say(d, "Client: ok...We will come tomorrow....");
-    co_await bc::wait(1);
+    return sayLines(d, {{"Client: Hello...am i talking to Mr.Peter?", 5},
+                        {"Dealer: Yes....peter speaking....How can I help you?", 5},
+                        {"Client: I have Seen the advertisement of a house on rent. I want that", 5},
+                        {"Dealer: Ok Sir! can you meet me tomorrow at 10:00 AM. i will show you that House...", 5},
+                        {"Client: ok...We will come tomorrow....", 1}});
 }
 
 bc::Sequence askForGroundFloor(GameManager& d) {
-    say(d, "Client: Hello Mr.Peter I am Lord");
-    co_await bc::wait(5);
-    say(d, "Dealer: Yes....Mr Lord....How can I help you?");
-    co_await bc::wait(5);
-    say(d, "Client: Will you please show us the House that is at Groud Floor.");
-    co_await bc::wait(5);
-    say(d, "Dealer: Yes. meet me tomorrow.....I will show you..");
-    co_await bc::wait(5);
-    say(d, "Client: ok...we will come to you tomorrow");
-    co_await bc::wait(1);
+    return sayLines(d, {{"Client: Hello Mr.Peter I am Lord", 5},
+                        {"Dealer: Yes....Mr Lord....How can I help you?", 5},
+                        {"Client: Will you please show us the House that is at Groud Floor.", 5},
+                        {"Dealer: Yes. meet me tomorrow.....I will show you..", 5},
+                        {"Client: ok...we will come to you tomorrow", 1}});
 }
 
 }  // namespace

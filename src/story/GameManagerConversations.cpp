@@ -24,6 +24,8 @@
 namespace {
 
 using dialogue::say;
+using dialogue::sayLines;
+using dialogue::TimedLine;
 using dialogue::sayNext;
 
 // Shows camera `which` of a pair and hides the other; -1 hides both.
@@ -57,6 +59,35 @@ void showRemarkView(GameManager& d) {
     bc::GameObject* set = d.stageChild(1);
     show(set, true);
     show(set->child(0), true);
+}
+
+// The remarks on the places passed by car (stage 10) and on foot.
+const std::vector<TimedLine> kHouseRemark = {
+    {"Hmm. this looks like a nice house.", 4},
+    {"It seems very expansive though..", 4},
+    {"I'll talk to my husband about it..", 1.5},
+};
+
+const std::vector<TimedLine> kApartmentRemark = {
+    {"Apartment in this building would be nice.", 4},
+    {"But it'll be really hard to get an apartment here", 4},
+    {"Let's go somewhere else..", 1.5},
+};
+
+const std::vector<TimedLine> kNeighbourhoodRemark = {
+    {"I really like this area.", 4},
+    {"Great neighbourhood and a big hospital nearby.", 4},
+    {"Let's just look around more..", 1.5},
+};
+
+// Any stage but 3: the couple's lines about the missing garden.
+std::vector<TimedLine> groundFloorTalk(const std::string& me, const std::string& other) {
+    return {{me + ": Harry Listen to me...", 4},
+            {other + ": Yes...", 4},
+            {me + ": I dont Like this house there is no garden here.....", 4},
+            {other + ": Ok...what do you want now?", 4},
+            {me + ": Now I will call dealer and ask him for the house that is on ground floor....", 4},
+            {other + ": ok", 1.5}};
 }
 
 // The end of a drive-by remark: the car may roll on again.
@@ -109,23 +140,7 @@ bc::Sequence coupleWantsGroundFloor(GameManager& d) {
     const std::string me = playerSideName(d.pno), other = partnerSideName(d.pno);
     show(d.discusionbackground, true);
     show(d.SkipDialogueBtn, false);
-    say(d, me + ": Harry Listen to me...");
-    co_await bc::wait(4);
-
-    say(d, other + ": Yes...");
-    co_await bc::wait(4);
-
-    say(d, me + ": I dont Like this house there is no garden here.....");
-    co_await bc::wait(4);
-
-    say(d, other + ": Ok...what do you want now?");
-    co_await bc::wait(4);
-
-    say(d, me + ": Now I will call dealer and ask him for the house that is on ground floor....");
-    co_await bc::wait(4);
-
-    say(d, other + ": ok");
-    co_await bc::wait(1.5);
+    co_await sayLines(d, groundFloorTalk(me, other));
 
     show(d.Callbtn, true);
     d.ButtonActiveSound();
@@ -134,36 +149,21 @@ bc::Sequence coupleWantsGroundFloor(GameManager& d) {
 
 bc::Sequence houseRemark(GameManager& d) {
     show(d.discusionbackground, true);
-    say(d, "Hmm. this looks like a nice house.");
-    co_await bc::wait(4);
-    say(d, "It seems very expansive though..");
-    co_await bc::wait(4);
-    say(d, "I'll talk to my husband about it..");
-    co_await bc::wait(1.5);
+    co_await sayLines(d, kHouseRemark);
     endDriveByRemark(d);
     co_await bc::wait(1);
 }
 
 bc::Sequence apartmentRemark(GameManager& d) {
     show(d.discusionbackground, true);
-    say(d, "Apartment in this building would be nice.");
-    co_await bc::wait(4);
-    say(d, "But it'll be really hard to get an apartment here");
-    co_await bc::wait(4);
-    say(d, "Let's go somewhere else..");
-    co_await bc::wait(1.5);
+    co_await sayLines(d, kApartmentRemark);
     endDriveByRemark(d);
     co_await bc::wait(1);
 }
 
 bc::Sequence neighbourhoodRemark(GameManager& d) {
     show(d.discusionbackground, true);
-    say(d, "I really like this area.");
-    co_await bc::wait(4);
-    say(d, "Great neighbourhood and a big hospital nearby.");
-    co_await bc::wait(4);
-    say(d, "Let's just look around more..");
-    co_await bc::wait(1.5);
+    co_await sayLines(d, kNeighbourhoodRemark);
     d.ButtonActiveSound();
     show(d.discusionbackground, false);
     d.ImageFade();
