@@ -58,7 +58,9 @@ const char* appUsage() {
            "  brindlecove drive [--store FILE]        driver commands on standard input\n"
            "  brindlecove drive --check FILE          runs a scenario file\n"
            "  brindlecove autoplay [--stages A-B] [--store FILE]\n"
-           "      the bot plays stages A to B, or the whole story from the boot scene\n";
+           "      the bot plays stages A to B, or the whole story from the boot scene\n"
+           "  brindlecove autoplay --window [--screenshots DIR] [--draw-every N] [--stages A-B] [--store FILE]\n"
+           "      the same bot in the window, acting only through its mouse and keys\n";
 }
 
 }  // namespace bc

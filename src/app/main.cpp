@@ -12,7 +12,9 @@
 #include "platform/Engine.h"
 
 #ifdef BC_DESKTOP
+#include "app/AutoplayOptions.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/desktop/WindowAutoplay.h"
 #include "director/GameManager.h"
 #endif
 
@@ -26,15 +28,10 @@ int runHeadlessInstead(const char* why) {
     return bc::runAutoplay({}, std::cout, std::cerr);
 }
 
-int runWindow(const bc::AppOptions& options) {
 #ifdef BC_DESKTOP
-    if (!bc::desktopAvailable()) return runHeadlessInstead("no display can be opened");
+// The game in the window: its scenes and services, and when its stick is shown.
+bc::DesktopOptions gameInWindow() {
     bc::DesktopOptions desktop;
-    desktop.scene = options.scene.empty() ? "Boot" : options.scene;
-    desktop.storePath = options.storePath;
-    desktop.frames = options.frames;
-    desktop.screenshotPath = options.screenshotPath;
-    desktop.reportTiming = options.timing;
     desktop.setup = [](bc::Engine& engine) { bc::setUpGame(engine); };
     // In the game scene the keys push the stick only while the director
     // shows it (not under the instruction panel, not in a cutscene); other
@@ -43,6 +40,19 @@ int runWindow(const bc::AppOptions& options) {
         const GameManager* director = engine.findObjectOfType<GameManager>();
         return !director || (director->joystick && director->joystick->activeInHierarchy());
     };
+    return desktop;
+}
+#endif
+
+int runWindow(const bc::AppOptions& options) {
+#ifdef BC_DESKTOP
+    if (!bc::desktopAvailable()) return runHeadlessInstead("no display can be opened");
+    bc::DesktopOptions desktop = gameInWindow();
+    desktop.scene = options.scene.empty() ? "Boot" : options.scene;
+    desktop.storePath = options.storePath;
+    desktop.frames = options.frames;
+    desktop.screenshotPath = options.screenshotPath;
+    desktop.reportTiming = options.timing;
     int code = bc::runDesktop(desktop);
     if (code == bc::kDesktopNoDisplay) return runHeadlessInstead("no window could be opened");
     return code;
@@ -56,7 +66,15 @@ int runWindow(const bc::AppOptions& options) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "drive") == 0) return bc::runDriveCommand(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "autoplay") == 0) return bc::runAutoplayCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "autoplay") == 0) {
+#ifdef BC_DESKTOP
+        return bc::runAutoplayCommand(argc, argv, [](const bc::AutoplayOptions& o, std::ostream& out, std::ostream& err) {
+            return bc::runWindowAutoplay(o, gameInWindow(), out, err);
+        });
+#else
+        return bc::runAutoplayCommand(argc, argv);
+#endif
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = bc::parseAppOptions(args, error);

@@ -41,6 +41,7 @@ void AdOverlay::draw(Engine& engine, const UiFrame& frame, double seconds) {
     if (ad != shown_) watched_ = 0;
     else if (ad) watched_ += seconds;
     shown_ = ad;
+    closeButton_.reset();
     if (!sdk) return;
     if (font_) ImGui::PushFont(font_);
     drawBanners(*sdk);
@@ -107,7 +108,10 @@ void AdOverlay::drawFullScreen(SimulatedAdsSdk& sdk, AdSlot slot) {
     const ImVec2 button{220 * scale, 64 * scale};
     ImGui::SetCursorPos({frame_.width - button.x - 24 * scale, 24 * scale});
     const char* caption = rewarded && !paid ? "Skip" : "Close";
-    if (ImGui::Button(caption, button)) {
+    const bool pressed = ImGui::Button(caption, button);
+    const ImVec2 at = ImGui::GetItemRectMin();
+    closeButton_ = ScreenRect{at.x, at.y, ImGui::GetItemRectSize().x, ImGui::GetItemRectSize().y};
+    if (pressed) {
         if (paid)
             sdk.earn();
         else

@@ -3,6 +3,7 @@
 
 #include "app/desktop/UiDrawer.h"
 #include "platform/AdKind.h"
+#include "platform/ScreenRect.h"
 
 struct ImFont;
 
@@ -31,6 +32,9 @@ public:
     void draw(Engine& engine, const UiFrame& frame, double seconds);
     // Whether a full-screen ad covered the game in the last frame drawn.
     bool covers() const { return shown_.has_value(); }
+    // Where the full-screen ad's Close (or Skip) button was drawn in the
+    // last frame, in window units (those of mouse events); none without an ad.
+    std::optional<ScreenRect> closeButton() const { return closeButton_; }
 
 private:
     void drawBanners(SimulatedAdsSdk& sdk);
@@ -41,6 +45,7 @@ private:
     UiFrame frame_;
     std::optional<AdSlot> shown_;  // the full-screen ad of the last frame
     double watched_ = 0;           // seconds it has been on screen
+    std::optional<ScreenRect> closeButton_;
 };
 
 }  // namespace bc::desktop

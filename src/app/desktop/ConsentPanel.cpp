@@ -32,6 +32,7 @@ bool ConsentPanel::showing(Engine& engine) {
 }
 
 void ConsentPanel::draw(Engine& engine, const UiFrame& frame) {
+    consentButton_.reset();
     if (!showing(engine)) return;
     SimulatedConsentSdk* sdk = simulatedConsent(engine);
     const float scale = std::min(frame.width / ScreenRect::kReferenceWidth, frame.height / ScreenRect::kReferenceHeight);
@@ -65,6 +66,7 @@ void ConsentPanel::draw(Engine& engine, const UiFrame& frame) {
     ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(40, 110, 220, 255));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(60, 130, 240, 255));
     answered |= ImGui::Button("Consent", button);
+    consentButton_ = ScreenRect{ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y, button.x, button.y};
     ImGui::PopStyleColor(2);
     ImGui::SameLine(0, gap);
     ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(110, 115, 130, 255));

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "app/desktop/UiDrawer.h"
+#include "platform/ScreenRect.h"
 
 struct ImFont;
 
@@ -23,9 +26,13 @@ public:
     void draw(Engine& engine, const UiFrame& frame);
     // Whether the form is on screen, waiting for the player.
     static bool showing(Engine& engine);
+    // Where the "Consent" answer was drawn in the last frame, in window
+    // units (those of mouse events); none while no form is shown.
+    std::optional<ScreenRect> consentButton() const { return consentButton_; }
 
 private:
     ImFont* font_ = nullptr;
+    std::optional<ScreenRect> consentButton_;
 };
 
 }  // namespace bc::desktop

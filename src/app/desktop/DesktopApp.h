@@ -17,6 +17,12 @@ struct DesktopOptions {
     int frames = -1;             // > 0: run this many frames of exactly 1/60 s, then exit 0
     std::string screenshotPath;  // with frames: a PNG of the window after the last frame
     bool reportTiming = false;   // print the median CPU time of the game's step and of drawing at exit
+    // For a bot that runs the frames: every frame exactly 1/60 s, without
+    // waiting for the display, and drawn only every `drawEvery`-th frame
+    // (the window's events are still read every frame).
+    bool fixedStep = false;
+    int drawEvery = 1;
+    bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
 
     // Registers the game's scenes and services on the engine before the
     // first scene loads.

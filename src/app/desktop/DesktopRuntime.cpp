@@ -40,16 +40,21 @@ DesktopRuntime::~DesktopRuntime() {
 }
 
 int DesktopRuntime::run() {
-    if (!openWindow()) return kDesktopNoDisplay;
-    setUpEngine();
+    if (!open()) return kDesktopNoDisplay;
     if (!startFirstScene()) return kDesktopBadScene;
     while (running_) frame();
     if (options_.reportTiming) std::fprintf(stderr, "frame timing %s\n", timing_.summary().c_str());
     return exitCode_;
 }
 
+bool DesktopRuntime::open() {
+    if (!openWindow()) return false;
+    setUpEngine();
+    return true;
+}
+
 bool DesktopRuntime::openWindow() {
-    if (!window_.open("Brindlecove", kWidth, kHeight, !fixedFrames())) {
+    if (!window_.open("Brindlecove", kWidth, kHeight, !fixedStep())) {
         std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
         return false;
     }
@@ -75,7 +80,8 @@ void DesktopRuntime::setUpEngine() {
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
     engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    if (!options_.storePath.empty() || !options_.storeInMemory)
+        engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
@@ -118,17 +124,19 @@ void DesktopRuntime::frame() {
     input_->update();
     presses_.deliver(*engine_);
 
-    const double seconds = fixedFrames() || framesRun_ == 0 ? kFixedFrame
+    const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
     lastFrameBegan_ = began;
     stepSeconds_ = seconds;
     // The draw hook notes its own time; the rest of the step is the game's.
     drawCpu_ = drawWall_ = drawThread_ = 0;
+    drawing_ = drawsThisFrame();
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     const double thread1 = FrameTiming::threadSeconds();
-    window_.swap();
+    if (drawing_) window_.swap();
+    drewLast_ = drawing_;
     const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
     const double thread2 = FrameTiming::threadSeconds();
     timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
@@ -137,7 +145,7 @@ void DesktopRuntime::frame() {
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
     if (engine_->quitRequested()) running_ = false;
-    if (running_ && !fixedFrames()) capFrameRate(began);
+    if (running_ && !fixedStep()) capFrameRate(began);
 }
 
 void DesktopRuntime::pollEvents() {
@@ -164,6 +172,7 @@ void DesktopRuntime::pollEvents() {
 }
 
 void DesktopRuntime::draw() {
+    if (!drawing_) return;
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     const double thread0 = FrameTiming::threadSeconds();
     ImGui_ImplOpenGL3_NewFrame();
@@ -183,6 +192,7 @@ void DesktopRuntime::draw() {
     ui.pointer = input_->pointer();
     ui.pressing = input_->touching();
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
+    presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);
     // What the outside services put over the game comes last, on top.
     ads_.draw(*engine_, ui, stepSeconds_);

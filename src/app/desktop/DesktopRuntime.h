@@ -37,15 +37,30 @@ public:
 
     int run();
 
+    // For a bot that runs the frames itself: the window and the engine
+    // without a first scene (false: no window), then one frame at a time.
+    bool open();
+    void frame();
+    // False once the window was closed or the game quit.
+    bool running() const { return running_; }
+    Engine& engine() { return *engine_; }
+    const Window& window() const { return window_; }
+    const AdOverlay& adOverlay() const { return ads_; }
+    const ConsentPanel& consentPanel() const { return consent_; }
+    const UiPresses& presses() const { return presses_; }
+    // Whether the last frame was drawn and shown.
+    bool drewLastFrame() const { return drewLast_; }
+
 private:
     bool openWindow();
     void setUpEngine();
     bool startFirstScene();
-    void frame();
     void pollEvents();
     void draw();
     void capFrameRate(double frameBegan) const;
     bool fixedFrames() const { return options_.frames > 0; }
+    bool fixedStep() const { return fixedFrames() || options_.fixedStep; }
+    bool drawsThisFrame() const { return options_.drawEvery <= 1 || framesRun_ % options_.drawEvery == 0 || lastFrame(); }
     bool lastFrame() const { return fixedFrames() && framesRun_ + 1 >= options_.frames; }
 
     DesktopOptions options_;
@@ -69,6 +84,7 @@ private:
     double drawCpu_ = 0, drawWall_ = 0, drawThread_ = 0;  // of the frame being stepped
     double lastFrameBegan_ = 0;
     int framesRun_ = 0;
+    bool drawing_ = true, drewLast_ = false;
     bool running_ = true;
     int exitCode_ = 0;
 };

@@ -263,6 +263,7 @@ void collectTexts(const GameObject& object, std::vector<const Text*>& out) {
 }  // namespace
 
 void UiDrawer::drawWorldLabels(const Engine& engine, const View& view) {
+    worldLabels_.clear();
     std::vector<const Text*> texts;
     for (const Canvas* canvas : engine.findObjectsOfType<Canvas>())
         if (canvas->enabled() && canvas->renderMode() == Canvas::RenderMode::WorldSpace)
@@ -286,6 +287,8 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     const ImVec2 a{centre.x - extent.x / 2 - size * 0.3f, centre.y - extent.y / 2 - size * 0.15f};
     const ImVec2 b{centre.x + extent.x / 2 + size * 0.3f, centre.y + extent.y / 2 + size * 0.15f};
     list_->AddRectFilled(a, b, colour({0, 0, 0, 0.45f}, 1), size * 0.3f);
+    const float sx = ScreenRect::kReferenceWidth / frame_.width, sy = ScreenRect::kReferenceHeight / frame_.height;
+    worldLabels_.push_back({{text.gameObject().id()}, {a.x * sx, a.y * sy, (b.x - a.x) * sx, (b.y - a.y) * sy}});
     Color c = text.color();
     // The scene writes captions for a white backdrop; over the world they
     // need to stand out, so dark ink turns light.

@@ -4,6 +4,7 @@
 
 #include "app/desktop/MinimapView.h"
 #include "app/desktop/WorldRenderer.h"
+#include "platform/Engine.h"
 #include "platform/ScreenRect.h"
 #include "platform/UiElement.h"
 
@@ -21,6 +22,13 @@ class Toggle;
 }  // namespace bc
 
 namespace bc::desktop {
+
+// A label of a world-space canvas as it was drawn: where a finger goes to
+// press the button it belongs to.
+struct WorldLabel {
+    ObjectHandle object;  // the label's object (it may be gone by the next frame)
+    ScreenRect rect;                     // on the reference screen
+};
 
 // What the UI drawing needs to know about the window this frame.
 struct UiFrame {
@@ -46,6 +54,8 @@ public:
     // canvases are placed over their objects through it.
     void draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
               const UiFrame& frame);
+    // The world-space labels of the last frame drawn, back to front.
+    const std::vector<WorldLabel>& worldLabels() const { return worldLabels_; }
 
 private:
     void drawWorldLabels(const Engine& engine, const View& view);
@@ -69,6 +79,7 @@ private:
     std::vector<DrawItem>* world_ = nullptr;
     UiFrame frame_;
     std::set<const Minimap*> drawnMaps_;
+    std::vector<WorldLabel> worldLabels_;
 };
 
 }  // namespace bc::desktop

@@ -10,7 +10,7 @@
 
 namespace bc::desktop {
 
-UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) {
+UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) const {
     if (Button* button = uiHitTest(engine, point)) return {engine.handleOf(&button->gameObject()), false};
     // Toggles are found the same way: the topmost one under the point.
     for (const UiElement& e : uiDrawOrder(engine) | std::views::reverse) {
@@ -18,7 +18,20 @@ UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) {
         if (Toggle* toggle = e.object->getComponent<Toggle>(); toggle && toggle->isPressable())
             return {engine.handleOf(e.object), true};
     }
+    // Then the labels drawn over the world, the last drawn on top.
+    for (const WorldLabel& label : worldLabels_ | std::views::reverse) {
+        if (!label.rect.contains(point)) continue;
+        GameObject* object = engine.resolve(label.object);
+        if (!object || object->isDestroyed()) continue;
+        for (Button* b : object->getComponents<Button>())
+            if (b->isPressable()) return {engine.handleOf(object), false};
+    }
     return {};
+}
+
+GameObject* UiPresses::pressableAt(const Engine& engine, Vec2 point) const {
+    const Target target = hit(engine, point);
+    return target.object.id == 0 ? nullptr : engine.resolve(target.object);
 }
 
 namespace {

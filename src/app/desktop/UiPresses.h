@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/desktop/UiDrawer.h"
 #include "platform/Engine.h"
 
 namespace bc::desktop {
@@ -10,7 +11,8 @@ namespace bc::desktop {
 // pressable one. A short tap that lands on no button selects what lies
 // under it in the world (the touch tasks' pieces), as a finger's tap would. The clicks wait for the gap between frames, where the
 // scripts' operations can run as they would from the phone's event system,
-// not in the middle of drawing.
+// not in the middle of drawing. A button on a world-space canvas is pressed
+// where its label was drawn (under the screen's UI).
 class UiPresses {
 public:
     void pointerDown(const Engine& engine, Vec2 point);
@@ -21,6 +23,12 @@ public:
     }
     // Clicks the queued targets that still exist and are still pressable.
     void deliver(Engine& engine);
+    // The button or toggle a press at the point goes to (the topmost
+    // pressable one), or null: then a short tap there goes to the world.
+    GameObject* pressableAt(const Engine& engine, Vec2 point) const;
+    // The world-space labels as last drawn.
+    void setWorldLabels(const std::vector<WorldLabel>& labels) { worldLabels_ = labels; }
+    const std::vector<WorldLabel>& worldLabels() const { return worldLabels_; }
 
 private:
     struct Target {
@@ -28,13 +36,14 @@ private:
         bool toggle = false;
         bool operator==(const Target& o) const { return object.id == o.object.id && toggle == o.toggle; }
     };
-    static Target hit(const Engine& engine, Vec2 point);
+    Target hit(const Engine& engine, Vec2 point) const;
 
     Target pressed_;
     std::vector<Target> queued_;
     bool worldDown_ = false;
     Vec2 worldDownAt_{0, 0};
     std::vector<Vec2> worldTaps_;
+    std::vector<WorldLabel> worldLabels_;
 };
 
 }  // namespace bc::desktop

@@ -1,0 +1,41 @@
+#!/bin/sh
+# The bot plays the given stages in the game window on a virtual X server
+# (Xvfb, 1280x720x24) with Mesa's software OpenGL, acting only through the
+# window's mouse and keys. Each stage must reach its success panel with no
+# click that missed (a button covered, a piece not under the finger).
+#
+# usage: autoplay_test.sh BRINDLECOVE STAGE...
+#
+# Every other frame is drawn (the events are read every frame) to keep the
+# run short on one core.
+set -eu
+app=${1:?usage: autoplay_test.sh BRINDLECOVE STAGE...}
+shift
+[ $# -gt 0 ] || { echo "usage: autoplay_test.sh BRINDLECOVE STAGE..."; exit 2; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/brindlecove-autoplay-test.XXXXXX")
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+server=$!
+trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+failed=0
+for stage in "$@"; do
+    status=0
+    DISPLAY=:$(head -n 1 "$work/display") LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
+        "$app" autoplay --window --draw-every 2 --stages "$stage" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
+    if [ "$status" -eq 0 ] && grep -q "^window clicks that missed: 0$" "$work/stage.txt"; then
+        grep -E "^ +$stage +[0-9]+ +success" "$work/stage.txt"
+    else
+        echo "FAIL: stage $stage (exit status $status)"
+        cat "$work/stage.txt"
+        tail -n 20 "$work/stage.err"
+        failed=1
+    fi
+done
+exit $failed
