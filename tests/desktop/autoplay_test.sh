@@ -2,7 +2,9 @@
 # The bot plays the given stages in the game window on a virtual X server
 # (Xvfb, 1280x720x24) with Mesa's software OpenGL, acting only through the
 # window's mouse and keys. Each stage must reach its success panel with no
-# click that missed (a button covered, a piece not under the finger).
+# click that missed (a button covered, a piece not under the finger). The
+# stages play on one store that starts with the coins a player has by the
+# middle of the story (stage 7's paint costs coins).
 #
 # usage: autoplay_test.sh BRINDLECOVE STAGE...
 #
@@ -24,11 +26,12 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
+echo "store set TotalScore 1500" | "$app" drive --store "$work/settings.db" >/dev/null
 failed=0
 for stage in "$@"; do
     status=0
     DISPLAY=:$(head -n 1 "$work/display") LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
-        "$app" autoplay --window --draw-every 2 --stages "$stage" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
+        "$app" autoplay --window --draw-every 2 --stages "$stage" --store "$work/settings.db" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
     if [ "$status" -eq 0 ] && grep -q "^window clicks that missed: 0$" "$work/stage.txt"; then
         grep -E "^ +$stage +[0-9]+ +success" "$work/stage.txt"
     else
