@@ -23,6 +23,14 @@ constexpr float kOrbitDepth = 0;
 constexpr float kDrivingDepth = 1;
 constexpr float kCutDepth = 6;
 
+// The walking view: far enough behind that the steered character takes a
+// modest part of the screen and the path ahead shows above its head, and
+// high enough to look over the houses' 3 m walls when the character walks
+// along one. The look-at point is the character's head, so the view pitches
+// down about 23 degrees and the horizon stays in the picture.
+constexpr float kOrbitDistance = 6.0f;
+constexpr float kOrbitHeight = 2.5f;
+
 }  // namespace
 
 void MainSceneBuilder::buildCameras() {
@@ -34,7 +42,9 @@ void MainSceneBuilder::buildCameras() {
     GameObject& orbit = object("mainCamera", nullptr, false);
     orbit.transform().setPosition(A(0, -6, 2));
     addCamera(orbit, kOrbitDepth);
-    orbit.addComponent<OrbitCamera>();
+    auto& follow = orbit.addComponent<OrbitCamera>();
+    follow.setDistance(kOrbitDistance);
+    follow.setHeight(kOrbitHeight);
     d_->mainCamera = &orbit;
     nameObject(-1, "mainCamera", orbit);
 

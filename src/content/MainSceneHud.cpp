@@ -21,6 +21,19 @@ namespace {
 
 constexpr Color kHudPanel{0.1f, 0.1f, 0.15f, 0.7f};
 constexpr Color kStick{0.9f, 0.9f, 0.9f, 0.5f};
+constexpr Color kMapFrame{0.2f, 0.2f, 0.2f, 0.9f};
+constexpr Color kClear{1, 1, 1, 0};
+constexpr float kMapSide = 220;   // the map's own square
+constexpr float kMapRim = 8;      // the frame's sides and foot
+constexpr float kMapHeader = 28;  // the frame's band above the map, with the north mark
+
+// A panel without a picture name, for pieces too thin or too plain to
+// carry one.
+GameObject& blankPanel(MainSceneBuilder& b, const std::string& name, GameObject& parent, ScreenRect rect, Color colour) {
+    GameObject& o = b.uiPanel(name, parent, rect, colour);
+    o.getComponent<Image>()->setSprite(Sprite{});
+    return o;
+}
 
 }  // namespace
 
@@ -48,19 +61,33 @@ void MainSceneBuilder::buildHud() {
 }
 
 // map: child 0 the frame image with child 0 (the north mark) and child 1
-// (the player arrow image); child 1 the map's mask image.
+// (the player arrow image); child 1 the map's mask image. The map's picture
+// is drawn at the map's own rectangle before any of its children, so
+// nothing under it may cover that rectangle: the frame image is the band
+// above the map, and the rest of the rim (both sides and the foot) hangs
+// under the north mark, so the director's four image switches hide and
+// show the whole frame. The map draws the player's heading arrow itself and
+// a square map needs no mask, so those two images are clear.
 void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
     GameObject& map = object("map", &canvas);
     auto& rect = map.addComponent<UiRect>();
     rect.setAnchor({0, 0});
     rect.setPivot({0, 0});
-    rect.setPosition({1044, 16});
-    rect.setSize({220, 220});
+    rect.setPosition({kScreen.width - kMapSide - kMapRim - 8, 16 + kMapHeader});
+    rect.setSize({kMapSide, kMapSide});
     map.addComponent<Minimap>().setZoom(2.0f);
-    GameObject& frame = uiPanel("map frame", map, {0, 0, 220, 220}, {0.2f, 0.2f, 0.2f, 0.9f});
-    object("map north", &frame);
-    uiPanel("map player arrow", frame, {100, 100, 20, 20}, {1, 1, 1, 1});
-    uiPanel("map mask", map, {0, 0, 220, 220}, {1, 1, 1, 0.15f});
+
+    const float outerWidth = kMapSide + 2 * kMapRim;
+    GameObject& frame = uiPanel("map frame", map, {-kMapRim, -kMapHeader, outerWidth, kMapHeader}, kMapFrame);
+    Text& north = uiText("map north", frame, {0, 0, outerWidth, kMapHeader}, "N", 20);
+    north.setColor({1, 1, 1, 1});
+    GameObject& rim = north.gameObject();
+    const float below = kMapHeader + kMapSide;
+    blankPanel(*this, "map rim west", rim, {0, kMapHeader, kMapRim, kMapSide + kMapRim}, kMapFrame);
+    blankPanel(*this, "map rim east", rim, {kMapRim + kMapSide, kMapHeader, kMapRim, kMapSide + kMapRim}, kMapFrame);
+    blankPanel(*this, "map rim foot", rim, {kMapRim, below, kMapSide, kMapRim}, kMapFrame);
+    blankPanel(*this, "map player arrow", frame, {kMapRim + kMapSide / 2 - 10, kMapHeader + kMapSide / 2 - 10, 20, 20}, kClear);
+    blankPanel(*this, "map mask", map, {0, 0, kMapSide, kMapSide}, kClear);
     d_->map = &map;
 }
 

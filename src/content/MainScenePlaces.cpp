@@ -16,9 +16,23 @@ using namespace kit;
 namespace {
 
 PropSpec wall(std::string name, Vec3 at, Vec3 size) { return thing(std::move(name), {at, 0}, boxLook(size, Paint::Wall)); }
+// Flat pieces overlap (a driveway on the garden, a side road across a car
+// park, the storm's puddles on the lawn); two in one plane fight over the
+// same depth and flicker in stripes. So each kind of ground has its own
+// height, two centimetres apart: grass lowest, paving over it, roads on
+// top, and the water the stages lay at ground level lies over grass and
+// paving. Only the eye sees these heights: nobody stands on a plane.
+float groundHeight(Paint paint) {
+    switch (paint) {
+        case Paint::Lawn: return -0.04f;
+        case Paint::Floor: return -0.02f;
+        case Paint::Road: return 0.02f;
+        default: return 0;
+    }
+}
 PropSpec ground(std::string name, Vec3 at, float width, float depth, Paint paint) {
     PropSpec p = thing(std::move(name), {at, 0}, groundLook(width, depth, paint));
-    p.pose.at.y = paint == Paint::Road ? 0.01f : 0.0f;
+    p.pose.at.y = groundHeight(paint);
     return p;
 }
 PropSpec furniture(std::string name, Vec3 at, Vec3 size, Paint paint = Paint::Wood, float heading = 0) {

@@ -3,6 +3,7 @@
 #include "director/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 #include "settings/SettingsKeys.h"
 
 void Tutorials::inspect(bc::FieldList& in) {
@@ -18,6 +19,13 @@ const bc::OperationTable& Tutorials::operations() const {
     return table;
 }
 
+// After the pages the skip button skips nothing the player has seen yet:
+// it leads on into the stage, and says so.
+void Tutorials::showContinueButton(bc::GameObject& skip) {
+    skip.setActive(true);
+    if (auto* label = skip.getComponentInChildren<bc::Text>()) label->setText("Continue");
+}
+
 void Tutorials::tutorialOk() {
     camera->setActive(true);
     engine().settings().setInt(keys::Tutorial, 1);
@@ -27,7 +35,7 @@ void Tutorials::tutorialOk() {
     if (progress > panel.childCount() - 1) {
         panel.setActive(false);
         camera->setActive(false);
-        GameManager::instance->CutSceneSkip->setActive(true);
+        showContinueButton(*GameManager::instance->CutSceneSkip);
         return;
     }
     panel.setActive(true);

@@ -1,8 +1,8 @@
 #pragma once
 // The tutorial pages of stage 0's first start, on the director's scene
 // object. Each tutorialOk() moves one page on; the call after the last page
-// closes the panel and leaves the cutscene skip button, which leads on into
-// the stage.
+// closes the panel and leaves the cutscene skip button, relabelled
+// "Continue", which leads on into the stage.
 #include "platform/Component.h"
 
 namespace bc {
@@ -22,4 +22,7 @@ public:
     bc::GameObject* camera = nullptr;    // shown while the pages are up
 
     void tutorialOk();
+
+private:
+    static void showContinueButton(bc::GameObject& skip);
 };
