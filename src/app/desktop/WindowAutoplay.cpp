@@ -46,6 +46,8 @@ int play(desktop::DesktopRuntime& runtime, const AutoplayOptions& options, std::
     }
     out << "window clicks that missed: " << hands.misses().size() << '\n';
     for (const std::string& miss : hands.misses()) out << "  " << miss << '\n';
+    out << "window presses of buttons drawn under a picture: " << hands.hidden().size() << '\n';
+    for (const std::string& press : hands.hidden()) out << "  " << press << '\n';
     return code;
 }
 

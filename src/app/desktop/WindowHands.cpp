@@ -11,7 +11,9 @@
 #include "app/desktop/DesktopRuntime.h"
 #include "app/desktop/UiPresses.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/ScreenRect.h"
+#include "platform/Text.h"
 #include "platform/TouchSelection.h"
 #include "platform/UiDrawOrder.h"
 
@@ -43,6 +45,35 @@ const GameObject* coverAt(const Engine& engine, Vec2 point) {
 }
 
 std::string nameOf(const GameObject* o) { return o ? o->name() : std::string("nothing"); }
+
+bool within(const GameObject* o, const GameObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+// Whether the element puts something on the screen: a picture or words.
+bool shows(const UiElement& e) {
+    if (e.alpha < 0.05f) return false;
+    const auto* image = e.object->getComponent<Image>();
+    if (image && image->enabled() && image->color().a > 0.05f) return true;
+    const auto* text = e.object->getComponent<Text>();
+    return text && text->enabled() && !text->text().empty() && text->color().a > 0.05f;
+}
+
+// What is drawn over the button at the point, or null when the button (or
+// its own label) is on top there. The window's hit test passes through
+// pictures to a button below them, so a button under a picture is pressed
+// all the same, though a person could not see it; and the screen's UI is
+// drawn over the labels of world-space buttons.
+const GameObject* drawnOver(const Engine& engine, Vec2 point, const GameObject& button) {
+    for (const UiElement& e : uiDrawOrder(engine) | std::views::reverse) {
+        if (!e.rect.contains(point)) continue;
+        if (within(e.object, button)) return nullptr;
+        if (shows(e)) return e.object;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -77,9 +108,8 @@ void WindowHands::hold(Vec2 axis) { stick_.want(axis); }
 void WindowHands::closeAd() {
     const std::optional<ScreenRect> button = runtime_.adOverlay().closeButton();
     if (!button) return miss("the full-screen ad is up but its Close button was not drawn");
-    const Vec2 window = button->center();
     Click click{Aim::Overlay, {}, "the ad's Close button", {}};
-    click.window = window;
+    click.window = button->center();
     aimAt(click);
 }
 
@@ -110,11 +140,16 @@ void WindowHands::checkLanding(const Click& click) {
     Engine& engine = runtime_.engine();
     const std::string at = " at " + where(click.reference);
     if (ImGui::GetIO().WantCaptureMouse)
-        return miss("the click on " + click.what + at + " lands on a window drawn over the game (an ad or a tool window)");
+        return miss("the click on " + click.what + at + " lands on " +
+                    (runtime_.adOverlay().covers() ? "the full-screen ad" : "an ad banner or a tool window over the game"));
     GameObject* pressed = runtime_.presses().pressableAt(engine, click.reference);
     GameObject* target = engine.resolve(click.target);
     if (click.aim == Aim::Button) {
-        if (pressed == target) return;
+        if (pressed == target) {
+            if (const GameObject* over = target ? drawnOver(engine, click.reference, *target) : nullptr)
+                noteHidden("the click on " + click.what + at + " presses it, but it is drawn under " + over->name());
+            return;
+        }
         if (pressed) return miss("the click on " + click.what + at + " lands on the button " + pressed->name());
         return miss("the click on " + click.what + at + " is covered by " + nameOf(coverAt(engine, click.reference)));
     }
@@ -134,6 +169,11 @@ void WindowHands::advanceClick() {
     }
     pushMouse(*click_, false);
     click_.reset();
+}
+
+void WindowHands::noteHidden(const std::string& what) {
+    notes_.push_back("the window's click went under a picture: " + what);
+    hidden_.push_back("stage " + std::to_string(runtime_.engine().settings().getInt("Quest")) + ": " + what);
 }
 
 void WindowHands::miss(const std::string& what) {

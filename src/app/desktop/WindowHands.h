@@ -5,10 +5,13 @@
 // - a press or a tap is a left click: the pointer moves to the point (the
 //   middle of the button's rectangle, or where the camera shows the piece),
 //   the button goes down in the next frame and up in the one after;
+// - the full-screen ad and the consent form are closed with a click on
+//   their own buttons, where the overlay drew them;
 // - the stick is W, A, S and D held, tapped on and off for a slant or a
 //   part deflection (KeyStick).
 // A click that would land on something other than what it was meant for is
-// noted, with the stage (the stored "Quest") it happened in.
+// noted, with the stage (the stored "Quest") it happened in; so is a press
+// that reaches its button under a picture drawn over it.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,6 +46,8 @@ public:
 
     // Every click that missed so far, "stage N: ...".
     const std::vector<std::string>& misses() const { return misses_; }
+    // Every press that reached a button drawn under something else.
+    const std::vector<std::string>& hidden() const { return hidden_; }
 
 private:
     enum class Aim { Button, Piece, Overlay };
@@ -60,6 +65,7 @@ private:
     void advanceClick();
     void checkLanding(const Click& click);
     void miss(const std::string& what);
+    void noteHidden(const std::string& what);
     void pushMouse(const Click& click, bool down);
     void pushKeys(Vec2 direction);
     void pushKey(int key, int scancode, bool down);
@@ -70,7 +76,7 @@ private:
     int frame_ = 0;
     KeyStick stick_;
     bool up_ = false, down_ = false, left_ = false, right_ = false;
-    std::vector<std::string> notes_, misses_;
+    std::vector<std::string> notes_, misses_, hidden_;
 };
 
 }  // namespace bc::desktop
