@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kHudPanel{0.1f, 0.1f, 0.15f, 0.7f};
 constexpr Color kStick{0.9f, 0.9f, 0.9f, 0.5f};
-constexpr Color kMapFrame{0.2f, 0.2f, 0.2f, 0.9f};
+constexpr Color kMapFrame{0.2f, 0.2f, 0.2f, 1};
 constexpr Color kClear{1, 1, 1, 0};
 constexpr float kMapSide = 220;   // the map's own square
 constexpr float kMapRim = 8;      // the frame's sides and foot
@@ -82,10 +82,12 @@ void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
     Text& north = uiText("map north", frame, {0, 0, outerWidth, kMapHeader}, "N", 20);
     north.setColor({1, 1, 1, 1});
     GameObject& rim = north.gameObject();
-    const float below = kMapHeader + kMapSide;
-    blankPanel(*this, "map rim west", rim, {0, kMapHeader, kMapRim, kMapSide + kMapRim}, kMapFrame);
-    blankPanel(*this, "map rim east", rim, {kMapRim + kMapSide, kMapHeader, kMapRim, kMapSide + kMapRim}, kMapFrame);
-    blankPanel(*this, "map rim foot", rim, {kMapRim, below, kMapSide, kMapRim}, kMapFrame);
+    // The pieces overlap a little outside the map, so their rounded
+    // corners leave no notches.
+    const float sideTop = kMapHeader - kMapRim, sideHeight = kMapSide + 2 * kMapRim;
+    blankPanel(*this, "map rim west", rim, {0, sideTop, kMapRim, sideHeight}, kMapFrame);
+    blankPanel(*this, "map rim east", rim, {kMapRim + kMapSide, sideTop, kMapRim, sideHeight}, kMapFrame);
+    blankPanel(*this, "map rim foot", rim, {0, kMapHeader + kMapSide, outerWidth, kMapRim}, kMapFrame);
     blankPanel(*this, "map player arrow", frame, {kMapRim + kMapSide / 2 - 10, kMapHeader + kMapSide / 2 - 10, 20, 20}, kClear);
     blankPanel(*this, "map mask", map, {0, 0, kMapSide, kMapSide}, kClear);
     d_->map = &map;

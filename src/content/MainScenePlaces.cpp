@@ -19,14 +19,15 @@ PropSpec wall(std::string name, Vec3 at, Vec3 size) { return thing(std::move(nam
 // Flat pieces overlap (a driveway on the garden, a side road across a car
 // park, the storm's puddles on the lawn); two in one plane fight over the
 // same depth and flicker in stripes. So each kind of ground has its own
-// height, two centimetres apart: grass lowest, paving over it, roads on
-// top, and the water the stages lay at ground level lies over grass and
-// paving. Only the eye sees these heights: nobody stands on a plane.
+// height, a centimetre and a half apart: grass lowest, paving over it,
+// roads on top, and the water the stages lay at ground level lies over
+// grass and paving. Only the eye sees these heights: nobody stands on a
+// plane, and things standing on the ground hide so small a gap.
 float groundHeight(Paint paint) {
     switch (paint) {
-        case Paint::Lawn: return -0.04f;
-        case Paint::Floor: return -0.02f;
-        case Paint::Road: return 0.02f;
+        case Paint::Lawn: return -0.03f;
+        case Paint::Floor: return -0.015f;
+        case Paint::Road: return 0.015f;
         default: return 0;
     }
 }
