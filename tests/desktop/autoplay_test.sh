@@ -8,7 +8,7 @@
 #
 # usage: autoplay_test.sh BRINDLECOVE STAGE...
 #
-# Every other frame is drawn (the events are read every frame) to keep the
+# Every fourth frame is drawn (the events are read every frame) to keep the
 # run short on one core.
 set -eu
 app=${1:?usage: autoplay_test.sh BRINDLECOVE STAGE...}
@@ -31,7 +31,7 @@ failed=0
 for stage in "$@"; do
     status=0
     DISPLAY=:$(head -n 1 "$work/display") LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
-        "$app" autoplay --window --draw-every 2 --stages "$stage" --store "$work/settings.db" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
+        "$app" autoplay --window --draw-every 4 --stages "$stage" --store "$work/settings.db" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
     if [ "$status" -eq 0 ] && grep -q "^window clicks that missed: 0$" "$work/stage.txt"; then
         grep -E "^ +$stage +[0-9]+ +success" "$work/stage.txt"
     else
