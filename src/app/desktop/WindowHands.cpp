@@ -98,7 +98,7 @@ bool WindowHands::press(Button& button) {
 }
 
 bool WindowHands::tap(TouchSelection& piece, Vec2 screenPoint) {
-    aimAt({Aim::Piece, runtime_.engine().handleOf(&piece.gameObject()), "the piece " + piece.gameObject().name(),
+    aimAt({Aim::Piece, runtime_.engine().handleOf(&piece.gameObject()), piece.gameObject().name(),
            screenPoint});
     return true;
 }
