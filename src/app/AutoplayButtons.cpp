@@ -1,18 +1,58 @@
 #include "app/AutoplayButtons.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "app/AutoplayTaps.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Text.h"
 #include "platform/Engine.h"
+#include "platform/UiDrawOrder.h"
+#include "platform/UiHitTest.h"
 
 namespace bc {
 
+namespace {
+
+// A person presses a screen button at its middle, and only when that is
+// where a touch lands on it: a panel or shade drawn over it takes the touch.
+// Buttons on world-space canvases are not on the screen's UI; the window's
+// own hands check those where their labels are drawn.
+class ScreenButtons {
+public:
+    explicit ScreenButtons(const Engine& engine) : engine_(engine), elements_(uiDrawOrder(engine)) {
+        for (const UiElement& e : elements_) rects_.emplace(e.object, e.rect);
+    }
+    bool reachable(const Button& b) const {
+        auto it = rects_.find(&b.gameObject());
+        if (it != rects_.end()) return uiHitAt(elements_, it->second.center()).button == &b;
+        // A button in the world is pressed where its label shows, unless
+        // the screen's UI lies over that point.
+        const Camera* camera = Camera::activeCamera(engine_);
+        if (!camera) return true;
+        const Text* label = b.gameObject().getComponentInChildren<Text>();
+        const Vec3 at = label ? label->transform().position() : b.transform().position();
+        const std::optional<Vec2> point = screenPointOf(*camera, at);
+        return !point || !uiHitAt(elements_, *point).catcher;
+    }
+
+private:
+    const Engine& engine_;
+    std::vector<UiElement> elements_;
+    std::unordered_map<const GameObject*, ScreenRect> rects_;
+};
+
+}  // namespace
+
 std::vector<ButtonSeen> AutoplayButtons::pressable() const {
     std::vector<ButtonSeen> out;
+    const ScreenButtons screen(engine_);
     for (GameObject* o : engine_.objects()) {
         if (!o->activeInHierarchy()) continue;
         for (Button* b : o->getComponents<Button>())
-            if (b->isPressable()) out.push_back({b, ruleForButton(*b), labelOf(*b), b->onClick(), o->name()});
+            if (b->isPressable() && screen.reachable(*b))
+                out.push_back({b, ruleForButton(*b), labelOf(*b), b->onClick(), o->name()});
     }
     return out;
 }

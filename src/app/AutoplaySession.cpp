@@ -94,8 +94,11 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     if (intent.taps) taps_.look(frame_);
     closeAds();
     answerConsent();
-    // A tap only while no wanted button is up (a panel the tap opened is answered first).
-    if (!press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
+    // Nothing under a full-screen ad or the consent form can be pressed; a
+    // tap only while no wanted button is up (a panel the tap opened is
+    // answered first).
+    const bool covered = adSince_ >= 0 || consentSince_ >= 0;
+    if (!covered && !press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
         tap();
     // The thumb leaves the stick for a button that has just come up.

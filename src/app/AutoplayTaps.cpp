@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/ScreenRect.h"
 #include "platform/TouchSelection.h"
+#include "platform/UiDrawOrder.h"
+#include "platform/UiHitTest.h"
 
 namespace bc {
 
@@ -49,12 +51,14 @@ std::vector<TapSeen> AutoplayTaps::offered() const {
     std::vector<TapSeen> out;
     const Camera* camera = Camera::activeCamera(engine_);
     if (!camera) return out;
+    const std::vector<UiElement> screen = uiDrawOrder(engine_);
     for (TouchSelection* s : engine_.findObjectsOfType<TouchSelection>()) {
         if (!s->isSelectable()) continue;
         const std::optional<Vec3> aim = aimPoint(s->gameObject());
         if (!aim) continue;
         const std::optional<Vec2> point = screenPointOf(*camera, *aim);
-        if (!point || TouchSelection::at(engine_, *point) != s) continue;
+        // The screen's UI over the piece takes the touch (a panel, the HUD).
+        if (!point || TouchSelection::at(engine_, *point) != s || uiHitAt(screen, *point).catcher) continue;
         out.push_back({s, *point, s->gameObject().name(), s->onSelect()});
     }
     return out;

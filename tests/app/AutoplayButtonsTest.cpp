@@ -10,7 +10,9 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/UiRect.h"
 
 using namespace bc;
 
@@ -22,11 +24,16 @@ struct AutoplayPresserTest : ::testing::Test {
     AutoplayButtons presser{engine};
     std::map<std::string, int> clicks;
     int frame = 0;
+    int placed = 0;
 
     AutoplayPresserTest() { canvas.addComponent<Canvas>(); }
 
+    // Each button has a place of its own in a row across the screen.
     Button& button(const std::string& name, const std::string& bindsTo, GameObject* parent = nullptr) {
         GameObject& o = engine.createObject(name, parent ? parent : &canvas);
+        auto& rect = o.addComponent<UiRect>();
+        rect.setAnchor({0.05f + 0.1f * static_cast<float>(placed++), 0.5f});
+        rect.setSize({100, 40});
         auto& b = o.addComponent<Button>();
         if (!bindsTo.empty()) b.bind([this, name] { ++clicks[name]; }, bindsTo);
         return b;
@@ -58,6 +65,25 @@ TEST_F(AutoplayPresserTest, presses_only_the_buttons_a_player_could_press) {
 
     EXPECT_GE(clicks["shown"], 1);
     EXPECT_EQ(clicks.size(), 1u) << "only the shown, interactable, bound button was pressed";
+}
+
+TEST_F(AutoplayPresserTest, presses_nothing_that_a_panel_is_drawn_over) {
+    button("behind", "GameManager.StartOk");
+    GameObject& board = engine.createObject("board", &canvas);  // drawn after: on top
+    board.addComponent<UiRect>().setSize({1280, 720});
+    Image& picture = board.addComponent<Image>();
+    play(300, byRoles({ButtonRole::Confirm}));
+    EXPECT_EQ(clicks["behind"], 0) << "the board takes the touch";
+
+    picture.setAlpha(0);  // faded out, still there: a finger goes through
+    play(AutoplayButtons::kReactionFrames + 1, byRoles({ButtonRole::Confirm}));
+    EXPECT_EQ(clicks["behind"], 1);
+
+    picture.setAlpha(1);
+    button("OK on the board", "GameManager.StartOk", &board);
+    play(AutoplayButtons::kRepressFrames + AutoplayButtons::kReactionFrames, byRoles({ButtonRole::Confirm}));
+    EXPECT_EQ(clicks["OK on the board"], 1) << "a button on the board is pressed";
+    EXPECT_EQ(clicks["behind"], 1);
 }
 
 TEST_F(AutoplayPresserTest, waits_a_moment_after_a_button_appears) {

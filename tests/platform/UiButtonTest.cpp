@@ -10,6 +10,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/Toggle.h"
+#include "platform/Image.h"
 #include "platform/UiHitTest.h"
 #include "platform/UiRect.h"
 
@@ -176,6 +177,37 @@ TEST_F(UiHitTestTest, GroupThatLetsTouchesThroughAndDisabledCanvasAreSkipped) {
 
     hud.getComponent<Canvas>()->setEnabled(false);
     EXPECT_EQ(uiHitTest(engine, centre), nullptr);
+}
+
+TEST_F(UiHitTestTest, APictureTakesTheTouchAndPassesItToItsButton) {
+    GameObject& hud = addCanvas("Hud", 0);
+    Button& below = addButton(hud, "Pause", {0.5f, 0.5f}, {100, 100});
+    GameObject& board = engine.createObject("Board", &hud);  // drawn over Pause
+    auto& boardRect = board.addComponent<UiRect>();
+    boardRect.setAnchor({0.5f, 0.5f});
+    boardRect.setSize({400, 300});
+    Image& picture = board.addComponent<Image>();
+    Button& ok = addButton(board, "Ok", {0.5f, 0.0f}, {100, 40});
+    GameObject& icon = engine.createObject("Icon", &ok.gameObject());
+    icon.addComponent<UiRect>().setSize({100, 40});
+    icon.addComponent<Image>();
+    const Vec2 centre{640, 360};
+
+    UiHit hit = uiHitAt(engine, centre);
+    EXPECT_EQ(hit.catcher, &board);
+    EXPECT_EQ(hit.button, nullptr) << "nothing behind the board is pressed through it";
+
+    const Vec2 onOk = UiRect::rectOf(icon).center();
+    hit = uiHitAt(engine, onOk);
+    EXPECT_EQ(hit.catcher, &icon);
+    EXPECT_EQ(hit.button, &ok) << "a press on the button's icon presses the button";
+
+    picture.setAlpha(0);  // faded out but still shown: the finger goes through
+    EXPECT_EQ(uiHitTest(engine, centre), &below);
+    picture.setAlpha(1);
+    picture.setEnabled(false);
+    EXPECT_EQ(uiHitTest(engine, centre), &below);
+    EXPECT_EQ(uiHitAt(engine, {10, 10}).catcher, nullptr) << "off the UI the touch reaches the world";
 }
 
 TEST_F(UiHitTestTest, WorldSpaceCanvasIsNotOnTheScreen) {

@@ -11,13 +11,10 @@
 namespace bc::desktop {
 
 UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) const {
-    if (Button* button = uiHitTest(engine, point)) return {engine.handleOf(&button->gameObject()), false};
-    // Toggles are found the same way: the topmost one under the point.
-    for (const UiElement& e : uiDrawOrder(engine) | std::views::reverse) {
-        if (!e.blocksRaycasts || !e.rect.contains(point)) continue;
-        if (Toggle* toggle = e.object->getComponent<Toggle>(); toggle && toggle->isPressable())
-            return {engine.handleOf(e.object), true};
-    }
+    const UiHit ui = uiHitAt(engine, point);
+    if (ui.button) return {engine.handleOf(&ui.button->gameObject()), false, true};
+    if (ui.toggle) return {engine.handleOf(&ui.toggle->gameObject()), true, true};
+    if (ui.catcher) return {{}, false, true};
     // Then the labels drawn over the world, the last drawn on top.
     for (const WorldLabel& label : worldLabels_ | std::views::reverse) {
         if (!label.rect.contains(point)) continue;
@@ -42,13 +39,14 @@ constexpr float kTapSlop = 12.0f;
 
 void UiPresses::pointerDown(const Engine& engine, Vec2 point) {
     pressed_ = hit(engine, point);
-    worldDown_ = pressed_.object.id == 0;
+    worldDown_ = pressed_.object.id == 0 && !pressed_.onUi;
     worldDownAt_ = point;
 }
 
 void UiPresses::pointerUp(const Engine& engine, Vec2 point) {
-    if (pressed_.object.id != 0 && hit(engine, point) == pressed_) queued_.push_back(pressed_);
-    if (worldDown_ && glm::length(point - worldDownAt_) <= kTapSlop && hit(engine, point).object.id == 0)
+    const Target up = hit(engine, point);
+    if (pressed_.object.id != 0 && up == pressed_) queued_.push_back(pressed_);
+    if (worldDown_ && glm::length(point - worldDownAt_) <= kTapSlop && up.object.id == 0 && !up.onUi)
         worldTaps_.push_back(point);
     pressed_ = {};
     worldDown_ = false;

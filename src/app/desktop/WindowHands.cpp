@@ -15,6 +15,7 @@
 #include "platform/ScreenRect.h"
 #include "platform/Text.h"
 #include "platform/TouchSelection.h"
+#include "platform/UiHitTest.h"
 #include "platform/UiDrawOrder.h"
 
 namespace bc::desktop {
@@ -154,6 +155,8 @@ void WindowHands::checkLanding(const Click& click) {
         return miss("the click on " + click.what + at + " is covered by " + nameOf(coverAt(engine, click.reference)));
     }
     if (pressed) return miss("the tap on " + click.what + at + " lands on the button " + pressed->name());
+    if (const GameObject* ui = uiHitAt(engine, click.reference).catcher)
+        return miss("the tap on " + click.what + at + " lands on " + ui->name());
     TouchSelection* met = TouchSelection::at(engine, click.reference);
     if (!target || !met || &met->gameObject() != target)
         miss("the tap on " + click.what + at + " meets " + (met ? met->gameObject().name() : std::string("nothing")));
