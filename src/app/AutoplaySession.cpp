@@ -40,30 +40,33 @@ GameManager* AutoplaySession::director() {
     return director_;
 }
 
-void AutoplaySession::closeAds() {
+bool AutoplaySession::closeAds() {
     auto* ads = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>());
     if (!ads || !ads->fullScreenAd()) {
         adSince_ = -1;
-        return;
+        return false;
     }
     if (adSince_ < 0) adSince_ = frame_;
-    if (frame_ - adSince_ < kAdWatchFrames) return;
+    if (frame_ - adSince_ < kAdWatchFrames) return true;
     observer_.say("closes the full-screen ad");
     hands_.closeAd();
     adSince_ = -1;
+    // The window's hands close it with a click that lands in a later frame.
+    return ads->fullScreenAd().has_value();
 }
 
-void AutoplaySession::answerConsent() {
+bool AutoplaySession::answerConsent() {
     auto* consent = dynamic_cast<SimulatedConsentSdk*>(engine_.service<ConsentSdk>());
     if (!consent || !consent->isFormShowing()) {
         consentSince_ = -1;
-        return;
+        return false;
     }
     if (consentSince_ < 0) consentSince_ = frame_;
-    if (frame_ - consentSince_ < kConsentReadFrames) return;
+    if (frame_ - consentSince_ < kConsentReadFrames) return true;
     observer_.say("consents on the privacy form");
     hands_.answerConsent();
     consentSince_ = -1;
+    return consent->isFormShowing();
 }
 
 void AutoplaySession::sayHandsNotes() {
@@ -92,12 +95,11 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     GameManager* gm = director();
     buttons_.look(frame_);
     if (intent.taps) taps_.look(frame_);
-    closeAds();
-    answerConsent();
     // Nothing under a full-screen ad or the consent form can be pressed; a
     // tap only while no wanted button is up (a panel the tap opened is
     // answered first).
-    const bool covered = adSince_ >= 0 || consentSince_ >= 0;
+    const bool adUp = closeAds();
+    const bool covered = answerConsent() || adUp;
     if (!covered && !press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
         tap();

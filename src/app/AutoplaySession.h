@@ -52,8 +52,9 @@ public:
 
 private:
     AutoplaySession(Engine& engine, std::ostream& out, std::unique_ptr<AutoplayHands> own, AutoplayHands* hands);
-    void closeAds();
-    void answerConsent();
+    // Each is true while what it answers still covers the screen.
+    bool closeAds();
+    bool answerConsent();
     void sayHandsNotes();
     bool press(const AutoplayIntent& intent);
     bool tap();

@@ -46,7 +46,16 @@ bc::DesktopOptions gameInWindow() {
 
 int runWindow(const bc::AppOptions& options) {
 #ifdef BC_DESKTOP
-    if (!bc::desktopAvailable()) return runHeadlessInstead("no display can be opened");
+    // A run for a fixed number of frames or a screenshot is a script's: it
+    // wants the window, so it gets the failure (exit 3) and may try again.
+    const bool scripted = options.frames > 0 || !options.screenshotPath.empty();
+    if (!bc::desktopAvailable()) {
+        if (scripted) {
+            std::fprintf(stderr, "brindlecove: no display can be opened\n");
+            return bc::kDesktopNoDisplay;
+        }
+        return runHeadlessInstead("no display can be opened");
+    }
     bc::DesktopOptions desktop = gameInWindow();
     desktop.scene = options.scene.empty() ? "Boot" : options.scene;
     desktop.storePath = options.storePath;
@@ -54,7 +63,7 @@ int runWindow(const bc::AppOptions& options) {
     desktop.screenshotPath = options.screenshotPath;
     desktop.reportTiming = options.timing;
     int code = bc::runDesktop(desktop);
-    if (code == bc::kDesktopNoDisplay) return runHeadlessInstead("no window could be opened");
+    if (code == bc::kDesktopNoDisplay && !scripted) return runHeadlessInstead("no window could be opened");
     return code;
 #else
     (void)options;

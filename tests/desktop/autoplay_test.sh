@@ -16,22 +16,15 @@ shift
 [ $# -gt 0 ] || { echo "usage: autoplay_test.sh BRINDLECOVE STAGE..."; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/brindlecove-autoplay-test.XXXXXX")
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 
 echo "store set TotalScore 1500" | "$app" drive --store "$work/settings.db" >/dev/null
 failed=0
 for stage in "$@"; do
     status=0
-    DISPLAY=:$(head -n 1 "$work/display") LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
-        "$app" autoplay --window --draw-every 4 --stages "$stage" --store "$work/settings.db" >"$work/stage.txt" 2>"$work/stage.err" || status=$?
+    in_window "$app" autoplay --window --draw-every 4 --stages "$stage" --store "$work/settings.db" \
+        >"$work/stage.txt" 2>"$work/stage.err" || status=$?
     if [ "$status" -eq 0 ] && grep -q "^window clicks that missed: 0$" "$work/stage.txt"; then
         grep -E "^ +$stage +[0-9]+ +success" "$work/stage.txt"
     else
