@@ -11,6 +11,7 @@ namespace bc {
 
 namespace {
 constexpr int kAdWatchFrames = 60;  // a full-screen ad is looked at for a second, then closed
+constexpr int kBackFromAdFrames = 20;  // the finger that closed an ad is back on the game a third of a second later
 constexpr int kTapPause = 60;       // a second after a press or tap before the next tap
 // A consent form that waits for an answer is read for half a second. (A
 // form that closes by itself, as headless, is gone long before.)
@@ -51,6 +52,7 @@ bool AutoplaySession::closeAds() {
     observer_.say("closes the full-screen ad");
     hands_.closeAd();
     adSince_ = -1;
+    handsFreeFrom_ = frame_ + kBackFromAdFrames;
     // The window's hands close it with a click that lands in a later frame.
     return ads->fullScreenAd().has_value();
 }
@@ -99,7 +101,7 @@ void AutoplaySession::step(const AutoplayIntent& intent) {
     // tap only while no wanted button is up (a panel the tap opened is
     // answered first).
     const bool adUp = closeAds();
-    const bool covered = answerConsent() || adUp;
+    const bool covered = answerConsent() || adUp || frame_ < handsFreeFrom_;
     if (!covered && !press(intent) && intent.taps && frame_ - lastAction_ >= kTapPause &&
         !(intent.buttons && buttons_.anyWanted(intent.buttons)))
         tap();

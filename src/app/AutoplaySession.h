@@ -71,6 +71,7 @@ private:
     int lastAction_ = 0;
     int adSince_ = -1;
     int consentSince_ = -1;
+    int handsFreeFrom_ = 0;  // the first frame after a closed ad the finger is back
     int loads_ = -1;
     GameManager* director_ = nullptr;
 };
