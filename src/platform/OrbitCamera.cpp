@@ -1,13 +1,35 @@
 #include "platform/OrbitCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/CharacterMotor.h"
+#include "platform/Collider.h"
+#include "platform/ColliderShape.h"
 #include "platform/Engine.h"
+#include "platform/NavAgent.h"
+#include "platform/Physics.h"
+#include "platform/RaycastHit.h"
+#include "platform/Rigidbody.h"
 
 namespace bc {
 
 namespace {
+// How far in front of what hides the target the camera stops, so the wall
+// is not cut by the near plane either.
+constexpr float kWallMargin = 0.2f;
+// Colliders a line-of-sight ray looks through before it gives up (the
+// character, the family walking behind it).
+constexpr int kMostSkipped = 8;
+constexpr float kStepPast = 1e-3f;
+
 GameObject* objectOfTransform(Transform* t) { return t ? &t->gameObject() : nullptr; }
+
+const GameObject& rootOf(const GameObject& o) {
+    const GameObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
 
 // The horizontal heading of a transform, or none when it faces straight up
 // or down.
@@ -17,6 +39,16 @@ bool headingOf(const Transform& t, Vec3& heading) {
     if (glm::length(f) < 1e-4f) return false;
     heading = glm::normalize(f);
     return true;
+}
+
+// How far a ray that reached `from` on or inside the shape still runs
+// inside it: where a ray back from beyond the shape enters it.
+float distanceInside(const ColliderShape& shape, const Vec3& from, const Vec3& direction) {
+    const float span = glm::length(shape.bounds().size()) + 0.01f;
+    float back = 0;
+    Vec3 normal;
+    if (!rayHitsShape(shape, from + direction * span, -direction, span, &back, &normal)) return 0;
+    return span - back;
 }
 }  // namespace
 
@@ -40,11 +72,66 @@ Vec3 OrbitCamera::desiredPosition() const {
     return target_->position() - heading * distance_ + Vec3(0, height_, 0);
 }
 
+bool OrbitCamera::blocksView(const Collider& c) const {
+    const GameObject& own = c.gameObject();
+    if (hasLiveTarget() && &rootOf(own) == &rootOf(target_->gameObject())) return false;
+    for (const GameObject* o = &own; o; o = o->parent())
+        if (o->getComponent<Rigidbody>() || o->getComponent<CharacterMotor>() || o->getComponent<NavAgent>())
+            return false;
+    return true;
+}
+
+float OrbitCamera::clearDistance(const Vec3& origin, const Vec3& direction, float length) {
+    float travelled = 0;
+    for (int skipped = 0; skipped <= kMostSkipped && travelled < length; ++skipped) {
+        RaycastHit hit;
+        if (!engine().physics().raycast(origin + direction * travelled, direction, length - travelled,
+                                        lineOfSightMask_, &hit))
+            return length;
+        if (blocksView(*hit.collider)) return travelled + hit.distance;
+        // Look through it: go on from where the ray leaves it.
+        travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
+    }
+    return length;
+}
+
+bool OrbitCamera::seesTargetFrom(const Vec3& at) {
+    const Vec3 eye = target_->position();
+    const float length = glm::length(at - eye);
+    return length <= 1e-4f || clearDistance(eye, (at - eye) / length, length) >= length;
+}
+
+void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
+    followed_ = followed;
+    const Vec3 eye = target_->position();
+    const Vec3 arm = followed - eye;
+    const float length = glm::length(arm);
+    Vec3 at = followed;
+    if (length > 1e-4f) {
+        const Vec3 direction = arm / length;
+        const float clear = clearDistance(eye, direction, length);
+        const float outStep = easeOutSpeed_ > 0 ? easeOutSpeed_ * realDt : kUnlimited;
+        if (clear < length) {
+            const float limit = std::min(length, std::max(clear - kWallMargin, minimumDistance_));
+            reach_ = snap || limit < reach_ ? limit : std::min(limit, reach_ + outStep);
+        } else if (snap || reach_ + outStep >= length) {
+            reach_ = kUnlimited;
+        } else {
+            reach_ += outStep;
+        }
+        at = eye + direction * std::min(reach_, length);
+    } else {
+        reach_ = kUnlimited;
+    }
+    transform().setPosition(at);
+    transform().lookAt(eye);
+    placed_ = transform().position();
+}
+
 void OrbitCamera::snapToTarget() {
     if (!hasLiveTarget()) return;
     snapPending_ = false;
-    transform().setPosition(desiredPosition());
-    transform().lookAt(target_->position());
+    place(desiredPosition(), 0, true);
 }
 
 void OrbitCamera::lateUpdate() {
@@ -53,12 +140,18 @@ void OrbitCamera::lateUpdate() {
         snapToTarget();
         return;
     }
+    // Follow on from the unblocked place, unless a script moved the camera.
+    const Vec3 here = transform().position();
+    const bool moved = glm::length(here - placed_) > 1e-4f;
+    Vec3 followed = moved ? here : followed_;
     const float dt = engine().deltaTime();
-    if (dt <= 0) return;
-    const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);
-    const Vec3 from = transform().position();
-    transform().setPosition(from + (desiredPosition() - from) * blend);
-    transform().lookAt(target_->position());
+    if (dt > 0) {
+        const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);
+        followed += (desiredPosition() - followed) * blend;
+    } else if (reach_ >= kUnlimited && seesTargetFrom(followed)) {
+        return;  // paused with a clear view: hold still
+    }
+    place(followed, engine().time().unscaledDeltaTime, false);
 }
 
 }  // namespace bc

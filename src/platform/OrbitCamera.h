@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace bc {
 
+class Collider;
 class Transform;
 
 // The third-person camera that follows the steered character: it keeps
@@ -16,6 +19,17 @@ class Transform;
 // with a target), which is how the scripts make it take up a new target
 // afresh (disable, wait, enable) and why a scene does not start with the
 // camera sweeping in from where the editor left it.
+//
+// It keeps its target in sight: when solid scenery (a wall, a closed door)
+// stands between the target and that place, the camera comes in at once to
+// just in front of it, never nearer than minimumDistance, and eases back
+// out at easeOutSpeed once the way is clear. Only still things block the
+// view: colliders of the target's own object tree, and of anything that
+// moves by itself (a rigid body, a character motor or a navigation agent on
+// its object or a parent: the family walking along, a car, a ball), are
+// looked through, as are triggers and layers outside lineOfSightMask. The
+// pull-in also works while the game is paused (it eases out in real time),
+// so a frozen view never shows a wall either.
 class OrbitCamera : public Behaviour {
 public:
     const char* typeName() const override { return "OrbitCamera"; }
@@ -32,12 +46,22 @@ public:
     void setHeight(float h) { height_ = h; }
     float followSpeed() const { return followSpeed_; }
     void setFollowSpeed(float perSecond) { followSpeed_ = perSecond; }
+    std::uint32_t lineOfSightMask() const { return lineOfSightMask_; }
+    void setLineOfSightMask(std::uint32_t layers) { lineOfSightMask_ = layers; }
+    float minimumDistance() const { return minimumDistance_; }
+    void setMinimumDistance(float metres) { minimumDistance_ = metres; }
+    float easeOutSpeed() const { return easeOutSpeed_; }
+    void setEaseOutSpeed(float metresPerSecond) { easeOutSpeed_ = metresPerSecond; }
 
     // Where the camera wants to be for the current target and orientation
     // (its own position when it has no live target).
     Vec3 desiredPosition() const;
-    // Moves straight to the desired place and faces the target now.
+    // Moves straight to the desired place (or in front of what hides the
+    // target from there) and faces the target now.
     void snapToTarget();
+    // The free distance from `origin` along the unit `direction`, up to
+    // `length`, before something that hides the target.
+    float clearDistance(const Vec3& origin, const Vec3& direction, float length);
 
     void lateUpdate() override;
 
@@ -46,13 +70,28 @@ protected:
 
 private:
     bool hasLiveTarget() const;
+    bool blocksView(const Collider& c) const;
+    bool seesTargetFrom(const Vec3& at);
+    // Puts the camera at `followed`, nearer the target when the view from
+    // there is hidden, and faces the target; `realDt` paces the ease out.
+    void place(const Vec3& followed, float realDt, bool snap);
 
     Transform* target_ = nullptr;
     Transform* orientation_ = nullptr;
     float distance_ = 4.0f;
     float height_ = 1.5f;
     float followSpeed_ = 6.0f;
+    std::uint32_t lineOfSightMask_ = 0xFFFFFFFFu;
+    float minimumDistance_ = 0.8f;
+    float easeOutSpeed_ = 4.0f;
     bool snapPending_ = true;
+    // The unblocked place the camera follows, where it last put itself (to
+    // notice when a script moved it) and how far out from the target it
+    // may be (infinite while nothing blocks).
+    Vec3 followed_{0, 0, 0};
+    Vec3 placed_{0, 0, 0};
+    float reach_ = kUnlimited;
+    static constexpr float kUnlimited = 1e30f;
 };
 
 }  // namespace bc
