@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/desktop/SceneCollector.h"
+#include "app/desktop/SpriteArt.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -68,31 +69,37 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
 void UiDrawer::drawElement(const UiElement& e) {
     const GameObject& object = *e.object;
     if (e.alpha <= 0.001f) return;
-    if (const Image* image = enabledOn<Image>(object)) drawImage(*image, e.rect, e.alpha);
+    const Image* image = enabledOn<Image>(object);
+    const bool round = image && isRoundArt(spriteArt(image->sprite().name));
+    if (image) drawImage(*image, e.rect, e.alpha);
     if (const Minimap* map = enabledOn<Minimap>(object)) drawMinimap(*map, e.rect, e.alpha);
-    if (const Toggle* toggle = enabledOn<Toggle>(object)) drawToggle(*toggle, e.rect, e.alpha);
+    if (const Toggle* toggle = enabledOn<Toggle>(object)) drawToggle(*toggle, e.rect, e.alpha, round);
     if (const Button* button = enabledOn<Button>(object)) {
         if (!object.getComponent<Image>()) {
             // A button without a picture still needs a face to press.
             list_->AddRectFilled(toScreen({e.rect.x, e.rect.y}), toScreen({e.rect.x + e.rect.width, e.rect.y + e.rect.height}),
                                  colour({0.95f, 0.95f, 0.95f, 0.9f}, e.alpha), 8 * textScale());
         }
-        if (button->isPressable() && contains(e.rect, frame_.pointer)) drawPressHighlight(e.rect, e.alpha);
+        if (button->isPressable() && contains(e.rect, frame_.pointer)) drawPressHighlight(e.rect, e.alpha, round);
         // A locked button is greyed, as the phone shows it.
-        if (!button->interactable() || !e.interactable)
-            list_->AddRectFilled(toScreen({e.rect.x, e.rect.y}), toScreen({e.rect.x + e.rect.width, e.rect.y + e.rect.height}),
-                                 colour({0.75f, 0.75f, 0.75f, 0.5f}, e.alpha), 4 * textScale());
+        if (!button->interactable() || !e.interactable) drawShape(e.rect, colour({0.75f, 0.75f, 0.75f, 0.5f}, e.alpha), round);
     }
     if (const Text* text = enabledOn<Text>(object)) drawText(*text, e.rect, e.alpha);
 }
 
+// A filled image shows its fill over the plain face; the drawn art is for
+// whole pictures, except the countdown ring, which empties as its fill does.
 void UiDrawer::drawImage(const Image& image, const ScreenRect& r, float alpha) {
+    const SpriteArtKind art = spriteArt(image.sprite().name);
     const ImU32 fill = colour(image.color(), alpha);
     const float amount = image.fillAmount();
     ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
+    Color tint = image.color();
+    tint.a *= alpha;
+    const SpriteArtPen pen{*list_, textScale(), alpha};
     switch (image.fillMethod()) {
         case Image::FillMethod::None:
-            list_->AddRectFilled(a, b, fill, 4 * textScale());
+            drawSpriteArt(pen, art, image.sprite().name, a, b, tint, 1);
             break;
         case Image::FillMethod::Horizontal:
             if (amount > 0) list_->AddRectFilled(a, {a.x + (b.x - a.x) * amount, b.y}, fill, 4 * textScale());
@@ -101,6 +108,10 @@ void UiDrawer::drawImage(const Image& image, const ScreenRect& r, float alpha) {
             if (amount > 0) list_->AddRectFilled({a.x, b.y - (b.y - a.y) * amount}, b, fill, 4 * textScale());
             break;
         case Image::FillMethod::Radial: {
+            if (art == SpriteArtKind::Ring) {
+                drawSpriteArt(pen, art, image.sprite().name, a, b, tint, amount);
+                break;
+            }
             // Clockwise from the top; drawn in wedges of at most a quarter
             // turn, since a path fill must be convex.
             ImVec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -114,12 +125,12 @@ void UiDrawer::drawImage(const Image& image, const ScreenRect& r, float alpha) {
             break;
         }
     }
-    if (!image.sprite().empty() && !image.gameObject().getComponentInChildren<Text>())
+    if (art == SpriteArtKind::Unknown && !image.sprite().empty() && !image.gameObject().getComponentInChildren<Text>())
         drawSpriteName(image.sprite().name, r, colour({0, 0, 0, 0.45f}, alpha));
 }
 
-// The picture itself is not shipped: a faint name in the corner tells which
-// one the scene meant.
+// A picture with no art of its own is drawn plain: a faint name in the
+// corner tells which one the scene meant.
 void UiDrawer::drawSpriteName(const std::string& name, const ScreenRect& r, unsigned col) {
     const float size = 11 * textScale() * 1.2f;
     if (r.height * textScale() < size * 1.5f) return;
@@ -130,12 +141,30 @@ void UiDrawer::drawSpriteName(const std::string& name, const ScreenRect& r, unsi
     list_->PopClipRect();
 }
 
-void UiDrawer::drawPressHighlight(const ScreenRect& r, float alpha) {
-    Color tint = frame_.pressing ? Color{0, 0, 0, 0.25f} : Color{1, 1, 1, 0.2f};
-    list_->AddRectFilled(toScreen({r.x, r.y}), toScreen({r.x + r.width, r.y + r.height}), colour(tint, alpha), 4 * textScale());
+// The rectangle, or the disc inside it for round art.
+void UiDrawer::drawShape(const ScreenRect& r, unsigned col, bool round) {
+    const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
+    if (round) list_->AddCircleFilled({(a.x + b.x) / 2, (a.y + b.y) / 2}, std::min(b.x - a.x, b.y - a.y) / 2, col, 48);
+    else list_->AddRectFilled(a, b, col, 4 * textScale());
 }
 
-void UiDrawer::drawToggle(const Toggle& toggle, const ScreenRect& r, float alpha) {
+void UiDrawer::drawPressHighlight(const ScreenRect& r, float alpha, bool round) {
+    Color tint = frame_.pressing ? Color{0, 0, 0, 0.25f} : Color{1, 1, 1, 0.2f};
+    drawShape(r, colour(tint, alpha), round);
+}
+
+// A round toggle (the run button) shows it is on by a bright rim; others
+// carry a check box at their left.
+void UiDrawer::drawToggle(const Toggle& toggle, const ScreenRect& r, float alpha, bool round) {
+    if (round) {
+        const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
+        const float radius = std::min(b.x - a.x, b.y - a.y) / 2;
+        if (toggle.isOn())
+            list_->AddCircle({(a.x + b.x) / 2, (a.y + b.y) / 2}, radius - 3 * textScale(), colour({1, 1, 1, 1}, alpha), 48,
+                             5 * textScale());
+        if (toggle.isPressable() && contains(r, frame_.pointer)) drawPressHighlight(r, alpha, true);
+        return;
+    }
     const float side = std::min(r.height, 40.0f);
     ScreenRect box{r.x, r.y + (r.height - side) / 2, side, side};
     ImVec2 a = toScreen({box.x, box.y}), b = toScreen({box.x + side, box.y + side});
@@ -148,7 +177,7 @@ void UiDrawer::drawToggle(const Toggle& toggle, const ScreenRect& r, float alpha
         list_->AddLine(p1, p2, colour({0.1f, 0.6f, 0.2f, 1}, alpha), 4 * textScale());
         list_->AddLine(p2, p3, colour({0.1f, 0.6f, 0.2f, 1}, alpha), 4 * textScale());
     }
-    if (toggle.isPressable() && contains(r, frame_.pointer)) drawPressHighlight(r, alpha);
+    if (toggle.isPressable() && contains(r, frame_.pointer)) drawPressHighlight(r, alpha, false);
 }
 
 void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {

@@ -40,7 +40,8 @@ struct UiFrame {
 
 // Draws the UI model over the world with Dear ImGui's draw lists: first the
 // labels of world-space canvases over the objects that carry them, then the
-// screen-space UI in the engine's draw order: images (colour, alpha, fill),
+// screen-space UI in the engine's draw order: images (their drawn art, see
+// SpriteArt.h, in their colour and alpha, or their fill),
 // labels, the state of buttons and toggles under the pointer, the minimap. The 1280x720
 // reference screen is stretched to the window; text scales with the
 // smaller of the two factors so it keeps its shape.
@@ -63,8 +64,9 @@ private:
     void drawElement(const UiElement& element);
     void drawImage(const Image& image, const ScreenRect& rect, float alpha);
     void drawText(const Text& text, const ScreenRect& rect, float alpha);
-    void drawPressHighlight(const ScreenRect& rect, float alpha);
-    void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha);
+    void drawPressHighlight(const ScreenRect& rect, float alpha, bool round);
+    void drawShape(const ScreenRect& rect, unsigned colour, bool round);
+    void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha, bool round);
     void drawMinimap(const Minimap& minimap, const ScreenRect& rect, float alpha);
     void drawSpriteName(const std::string& name, const ScreenRect& rect, unsigned colour);
 
