@@ -45,6 +45,9 @@ void MainSceneBuilder::buildCameras() {
     auto& follow = orbit.addComponent<OrbitCamera>();
     follow.setDistance(kOrbitDistance);
     follow.setHeight(kOrbitHeight);
+    // The houses' walls are drawn boxes without colliders (people walk the
+    // rooms freely); the camera keeps the character in sight of them too.
+    follow.setSceneryBlocksView(true);
     d_->mainCamera = &orbit;
     nameObject(-1, "mainCamera", orbit);
 

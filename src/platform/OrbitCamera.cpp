@@ -7,6 +7,7 @@
 #include "platform/Collider.h"
 #include "platform/ColliderShape.h"
 #include "platform/Engine.h"
+#include "platform/MeshRenderer.h"
 #include "platform/NavAgent.h"
 #include "platform/Physics.h"
 #include "platform/RaycastHit.h"
@@ -72,8 +73,7 @@ Vec3 OrbitCamera::desiredPosition() const {
     return target_->position() - heading * distance_ + Vec3(0, height_, 0);
 }
 
-bool OrbitCamera::blocksView(const Collider& c) const {
-    const GameObject& own = c.gameObject();
+bool OrbitCamera::blocksView(const GameObject& own) const {
     if (hasLiveTarget() && &rootOf(own) == &rootOf(target_->gameObject())) return false;
     for (const GameObject* o = &own; o; o = o->parent())
         if (o->getComponent<Rigidbody>() || o->getComponent<CharacterMotor>() || o->getComponent<NavAgent>())
@@ -82,17 +82,51 @@ bool OrbitCamera::blocksView(const Collider& c) const {
 }
 
 float OrbitCamera::clearDistance(const Vec3& origin, const Vec3& direction, float length) {
+    const float clear = clearOfColliders(origin, direction, length);
+    return sceneryBlocksView_ ? clearOfScenery(origin, direction, clear) : clear;
+}
+
+float OrbitCamera::clearOfColliders(const Vec3& origin, const Vec3& direction, float length) {
     float travelled = 0;
     for (int skipped = 0; skipped <= kMostSkipped && travelled < length; ++skipped) {
         RaycastHit hit;
         if (!engine().physics().raycast(origin + direction * travelled, direction, length - travelled,
                                         lineOfSightMask_, &hit))
             return length;
-        if (blocksView(*hit.collider)) return travelled + hit.distance;
+        if (blocksView(hit.collider->gameObject())) return travelled + hit.distance;
         // Look through it: go on from where the ray leaves it.
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
     return length;
+}
+
+void OrbitCamera::collectScenery() {
+    const auto& objects = engine().objects();
+    const std::uint64_t newest = objects.empty() ? 0 : objects.back()->id();
+    if (objects.size() == sceneryObjectCount_ && newest == sceneryNewestId_) return;
+    sceneryObjectCount_ = objects.size();
+    sceneryNewestId_ = newest;
+    scenery_.clear();
+    for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true))
+        if (r->shape() == MeshRenderer::Shape::Box) scenery_.push_back(r);
+}
+
+float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
+    collectScenery();
+    float best = length;
+    for (MeshRenderer* r : scenery_) {
+        if (r->gameObject().isDestroyed() || !r->visible()) continue;
+        const Transform& t = r->transform();
+        // The drawn box is the unit cube scaled by the object.
+        const ColliderShape box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
+        float at = 0;
+        Vec3 normal;
+        if (!rayHitsShape(box, origin, direction, best, &at, &normal) || at >= best) continue;
+        // A box round the look-at point hides it from everywhere: no help.
+        if (at <= 0 || !blocksView(r->gameObject())) continue;
+        best = at;
+    }
+    return best;
 }
 
 bool OrbitCamera::seesTargetFrom(const Vec3& at) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -7,6 +9,8 @@
 namespace bc {
 
 class Collider;
+class GameObject;
+class MeshRenderer;
 class Transform;
 
 // The third-person camera that follows the steered character: it keeps
@@ -27,7 +31,10 @@ class Transform;
 // view: colliders of the target's own object tree, and of anything that
 // moves by itself (a rigid body, a character motor or a navigation agent on
 // its object or a parent: the family walking along, a car, a ball), are
-// looked through, as are triggers and layers outside lineOfSightMask. The
+// looked through, as are triggers and layers outside lineOfSightMask. With
+// sceneryBlocksView the boxes drawn on still objects (MeshRenderer boxes)
+// hide the target as well, for places built as what the eye sees, without
+// colliders; a drawn box round the target itself does not count. The
 // pull-in also works while the game is paused (it eases out in real time),
 // so a frozen view never shows a wall either.
 class OrbitCamera : public Behaviour {
@@ -48,6 +55,8 @@ public:
     void setFollowSpeed(float perSecond) { followSpeed_ = perSecond; }
     std::uint32_t lineOfSightMask() const { return lineOfSightMask_; }
     void setLineOfSightMask(std::uint32_t layers) { lineOfSightMask_ = layers; }
+    bool sceneryBlocksView() const { return sceneryBlocksView_; }
+    void setSceneryBlocksView(bool on) { sceneryBlocksView_ = on; }
     float minimumDistance() const { return minimumDistance_; }
     void setMinimumDistance(float metres) { minimumDistance_ = metres; }
     float easeOutSpeed() const { return easeOutSpeed_; }
@@ -70,7 +79,10 @@ protected:
 
 private:
     bool hasLiveTarget() const;
-    bool blocksView(const Collider& c) const;
+    bool blocksView(const GameObject& o) const;
+    float clearOfColliders(const Vec3& origin, const Vec3& direction, float length);
+    float clearOfScenery(const Vec3& origin, const Vec3& direction, float length);
+    void collectScenery();
     bool seesTargetFrom(const Vec3& at);
     // Puts the camera at `followed`, nearer the target when the view from
     // there is hidden, and faces the target; `realDt` paces the ease out.
@@ -82,6 +94,7 @@ private:
     float height_ = 1.5f;
     float followSpeed_ = 6.0f;
     std::uint32_t lineOfSightMask_ = 0xFFFFFFFFu;
+    bool sceneryBlocksView_ = false;
     float minimumDistance_ = 0.8f;
     float easeOutSpeed_ = 4.0f;
     bool snapPending_ = true;
@@ -91,6 +104,11 @@ private:
     Vec3 followed_{0, 0, 0};
     Vec3 placed_{0, 0, 0};
     float reach_ = kUnlimited;
+    // The drawn boxes of the scene, gathered again when objects come or go
+    // (the count or the newest object changed).
+    std::vector<MeshRenderer*> scenery_;
+    std::size_t sceneryObjectCount_ = 0;
+    std::uint64_t sceneryNewestId_ = 0;
     static constexpr float kUnlimited = 1e30f;
 };
 

@@ -8,6 +8,8 @@
 
 #include "GameSceneFixture.h"
 #include "platform/CapsuleCollider.h"
+#include "platform/ColliderShape.h"
+#include "platform/MeshRenderer.h"
 #include "platform/OrbitCamera.h"
 
 namespace {
@@ -24,19 +26,43 @@ void PrintTo(const WalkingView& v, std::ostream* os) { *os << v.stage; }
 
 class OrbitView : public content_test::GameSceneTest, public ::testing::WithParamInterface<WalkingView> {
 protected:
-    // The stage started and played for a moment, the steered character
-    // turned to walk the other way so the camera has to come round.
-    bc::OrbitCamera& play() {
+    // The stage started and played for a moment.
+    bc::OrbitCamera& start() {
         tutorialSeen();
         EXPECT_TRUE(loadStage(GetParam().level)) << lastLog();
         gm().StartFunction();
         engine.step();
         gm().StartOk();
         runSeconds(1);
-        auto& orbit = *gm().mainCamera->getComponent<bc::OrbitCamera>();
-        orbit.target()->gameObject().parent()->transform().setRotation(bc::quatFromEuler({0, 135, 0}));
+        return *gm().mainCamera->getComponent<bc::OrbitCamera>();
+    }
+    // Then the steered character turned to `heading` (degrees) and the
+    // camera came round behind it.
+    void turnTo(bc::OrbitCamera& orbit, float heading) {
+        orbit.target()->gameObject().parent()->transform().setRotation(bc::quatFromEuler({0, heading, 0}));
         runSeconds(3);
+    }
+    // Both start by house A's front wall; turned north-west they walk back
+    // into the garden and the camera comes round over the open lawn.
+    bc::OrbitCamera& play() {
+        bc::OrbitCamera& orbit = start();
+        turnTo(orbit, 315);
         return orbit;
+    }
+
+    // The name of a house wall drawn between the two points, or "".
+    std::string wallBetween(const bc::Vec3& from, const bc::Vec3& to) {
+        const bc::Vec3 line = to - from;
+        for (bc::MeshRenderer* look : engine.findObjectsOfType<bc::MeshRenderer>()) {
+            const std::string& name = look->gameObject().name();
+            if (name.find("wall") == std::string::npos || look->shape() != bc::MeshRenderer::Shape::Box) continue;
+            const bc::Transform& t = look->transform();
+            const auto box = bc::ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
+            float at = 0;
+            bc::Vec3 normal;
+            if (bc::rayHitsShape(box, from, glm::normalize(line), glm::length(line), &at, &normal)) return name;
+        }
+        return "";
     }
 };
 
@@ -68,6 +94,21 @@ TEST_P(OrbitView, FollowsTheSteeredCharacterFromAComfortableDistance) {
     EXPECT_GT(pitch, 10.0f) << "it looks down on the way";
     EXPECT_LT(pitch, kHalfViewDegrees - 5) << "the horizon, the way ahead, is in the picture";
     EXPECT_GT(eye.y - feet.y, kWallHeight) << "it looks over the walls the character walks along";
+}
+
+// With its back to a wall (as at the start, or turned so that the camera
+// comes round into house A's corner) the character stays in sight.
+TEST_P(OrbitView, NoWallStandsBetweenTheCameraAndTheCharacter) {
+    bc::OrbitCamera& orbit = start();
+    auto inSight = [&](const char* moment) {
+        const bc::Vec3 eye = gm().mainCamera->transform().position();
+        const bc::Vec3 look = orbit.target()->position();
+        EXPECT_EQ(wallBetween(look, eye), "") << moment;
+        EXPECT_GE(glm::length(eye - look), 0.8f - 1e-3f) << moment << ": not inside the character";
+    };
+    inSight("at the start");
+    turnTo(orbit, 135);
+    inSight("turned south-east");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, OrbitView,

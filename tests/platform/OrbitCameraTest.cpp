@@ -7,6 +7,7 @@
 #include "platform/CapsuleCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
 #include "platform/OrbitCamera.h"
@@ -75,6 +76,13 @@ BoxCollider& addWall(GameObject& o, float z = -2) {
 }
 const float kToWall = 1.9f * kArm / 4;
 
+// The same slab drawn only, as the places are: a box look without a collider.
+void addDrawnWall(GameObject& o, float z = -2) {
+    o.transform().setPosition({0, 0, z});
+    o.transform().setLocalScale({10, 10, 0.2f});
+    o.addComponent<MeshRenderer>();
+}
+
 float armOf(const OrbitCameraTest& t) {
     return glm::length(t.cameraObject.transform().position() - t.head.transform().position());
 }
@@ -140,7 +148,40 @@ INSTANTIATE_TEST_SUITE_P(
                       addWall(partner, -1);
                       addWall(t.engine.createObject("wall"));
                   },
-                  kToWall - 0.2f}),
+                  kToWall - 0.2f},
+        SightCase{"DrawnWall",
+                  [](OrbitCameraTest& t) {
+                      t.orbit.setSceneryBlocksView(true);
+                      addDrawnWall(t.engine.createObject("wall"));
+                  },
+                  kToWall - 0.2f},
+        SightCase{"DrawnWallWhileSceneryDoesNotCount",
+                  [](OrbitCameraTest& t) { addDrawnWall(t.engine.createObject("wall")); }, kArm},
+        SightCase{"HiddenDrawnWall",
+                  [](OrbitCameraTest& t) {
+                      t.orbit.setSceneryBlocksView(true);
+                      GameObject& wall = t.engine.createObject("wall");
+                      addDrawnWall(wall);
+                      wall.setActive(false);
+                  },
+                  kArm},
+        SightCase{"DrawnBoxRoundTheHead",
+                  [](OrbitCameraTest& t) {
+                      t.orbit.setSceneryBlocksView(true);
+                      GameObject& booth = t.engine.createObject("booth");
+                      booth.transform().setPosition({0, 1.6f, 0});
+                      booth.transform().setLocalScale({3, 3, 3});
+                      booth.addComponent<MeshRenderer>();
+                  },
+                  kArm},
+        SightCase{"DrawnBodyOfSomeoneWalkingBehind",
+                  [](OrbitCameraTest& t) {
+                      t.orbit.setSceneryBlocksView(true);
+                      GameObject& partner = t.engine.createObject("Partner");
+                      partner.addComponent<CharacterMotor>();
+                      addDrawnWall(t.engine.createObject("partner body", &partner));
+                  },
+                  kArm}),
     [](const ::testing::TestParamInfo<SightCase>& info) { return std::string(info.param.name); });
 
 class OrbitClearingTest : public OrbitCameraTest, public ::testing::WithParamInterface<float> {};
