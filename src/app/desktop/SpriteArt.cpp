@@ -156,11 +156,20 @@ void drawCoin(Painter& p, Color tint) {
     drawCoinAt(p, b.centre(), b.radius(), tinted(tint, kGoldOwn));
 }
 
+// A light rim with a grey edge outside it, so a translucent disc reads over
+// bright ground as well as dark.
+void rim(Painter& p, Color tint, float r) {
+    const ImVec2 c = p.box().centre();
+    const float a = std::min(1.0f, tint.a * 1.6f);
+    p.circle(c, r - 1, withAlpha(shade(tint, 0.6f), a), 1.5f);
+    p.circle(c, r - 3.5f, withAlpha(tint, a), 2.5f);
+}
+
 void drawStickArea(Painter& p, Color tint) {
     const Box& b = p.box();
     const float r = b.radius();
     p.disc(b.centre(), r, withAlpha(tint, tint.a * 0.45f));
-    p.circle(b.centre(), r - 1.5f, withAlpha(tint, std::min(1.0f, tint.a * 1.2f)), 3);
+    rim(p, tint, r);
 }
 
 void drawStickBase(Painter& p, Color tint) {
@@ -182,7 +191,7 @@ void drawRoundButton(Painter& p, Color tint) {
     const Box& b = p.box();
     const float r = b.radius();
     p.disc(b.centre(), r, tint);
-    p.circle(b.centre(), r - 2, withAlpha(tint, std::min(1.0f, tint.a * 1.6f)), 3);
+    rim(p, tint, r);
 }
 
 void drawTick(Painter& p, Color tint) {
@@ -305,27 +314,32 @@ void arrowHead(Painter& p, ImVec2 tip, ImVec2 dir, float size, Color ink) {
 }
 
 // The car controls are tall or wide faces; their arrows scale with the
-// shorter side.
+// shorter side, and a soft shadow keeps the light arrows readable over
+// bright ground.
 void drawPedal(Painter& p, Color tint, bool up) {
     const Box& b = p.box();
     p.face(tint);
-    const Color ink = withAlpha(kWhiteInk, std::min(1.0f, tint.a * 1.7f));
     const float size = b.radius() * 0.55f;
-    const ImVec2 c = b.centre();
     const float dir = up ? -1.0f : 1.0f;
-    arrowHead(p, {c.x, c.y + dir * size}, {0, dir}, size, ink);
-    p.rect({c.x - size * 0.25f, c.y - (up ? 0 : size)}, {c.x + size * 0.25f, c.y + (up ? size : 0)}, ink, 0);
+    for (const auto& [offset, ink] : {std::pair{1.5f, Color{0, 0, 0, std::min(1.0f, tint.a * 0.6f)}},
+                                      {0.0f, withAlpha(kWhiteInk, std::min(1.0f, tint.a * 1.7f))}}) {
+        const ImVec2 c{b.centre().x + offset, b.centre().y + offset};
+        arrowHead(p, {c.x, c.y + dir * size}, {0, dir}, size, ink);
+        p.rect({c.x - size * 0.25f, c.y - (up ? 0 : size)}, {c.x + size * 0.25f, c.y + (up ? size : 0)}, ink, 0);
+    }
 }
 
 void drawSteering(Painter& p, Color tint) {
     const Box& b = p.box();
     p.face(tint);
-    const Color ink = withAlpha(kWhiteInk, std::min(1.0f, tint.a * 1.7f));
     const float size = b.radius() * 0.45f;
-    const ImVec2 c = b.centre();
     const float tip = b.width() * 0.4f;
-    arrowHead(p, {c.x - tip, c.y}, {-1, 0}, size, ink);
-    arrowHead(p, {c.x + tip, c.y}, {1, 0}, size, ink);
+    for (const auto& [offset, ink] : {std::pair{1.5f, Color{0, 0, 0, std::min(1.0f, tint.a * 0.6f)}},
+                                      {0.0f, withAlpha(kWhiteInk, std::min(1.0f, tint.a * 1.7f))}}) {
+        const ImVec2 c{b.centre().x + offset, b.centre().y + offset};
+        arrowHead(p, {c.x - tip, c.y}, {-1, 0}, size, ink);
+        arrowHead(p, {c.x + tip, c.y}, {1, 0}, size, ink);
+    }
 }
 
 void drawCog(Painter& p, Color tint) {
@@ -347,15 +361,17 @@ void drawCog(Painter& p, Color tint) {
     p.disc(c, r * 0.2f, tint);
 }
 
+// The heart sits above the middle, where the "Like" written over it leaves room.
 void drawHeart(Painter& p, Color tint) {
     const Box& b = p.box();
     const Color disc = tinted(tint, kBlueOwn);
     p.disc(b.centre(), b.radius(), disc);
     const Color ink = withAlpha(kWhiteInk, disc.a);
-    p.disc(b.at(0.37f, 0.42f), b.units(0.14f), ink);
-    p.disc(b.at(0.63f, 0.42f), b.units(0.14f), ink);
-    p.triangle(b.at(0.24f, 0.47f), b.at(0.76f, 0.47f), b.at(0.5f, 0.77f), ink);
-    p.rect(b.at(0.37f, 0.4f), b.at(0.63f, 0.5f), ink, 0);
+    const Box h{b.at(0.34f, 0.08f), b.at(0.66f, 0.4f)};
+    p.disc(h.at(0.3f, 0.34f), h.units(0.22f), ink);
+    p.disc(h.at(0.7f, 0.34f), h.units(0.22f), ink);
+    p.triangle(h.at(0.1f, 0.44f), h.at(0.9f, 0.44f), h.at(0.5f, 0.9f), ink);
+    p.rect(h.at(0.3f, 0.3f), h.at(0.7f, 0.46f), ink, 0);
 }
 
 // A side view, fitted to the box's width (pictures of cars are wide).
