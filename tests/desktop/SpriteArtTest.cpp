@@ -70,6 +70,7 @@ protected:
     void SetUp() override {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;  // leaves no imgui.ini in the folder the tests run in
         io.DisplaySize = {1280, 720};
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
