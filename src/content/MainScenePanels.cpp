@@ -149,7 +149,7 @@ void MainSceneBuilder::buildRateUs(GameObject& canvas) {
     bindDirector(uiButton("rate close", board, {630, 10, 60, 60}, "X"), "HideRateus");
     auto& stars = rate.addComponent<RateUsStarManager>();
     for (int i = 0; i < 5; ++i) {
-        Button& star = uiButton("star " + std::to_string(i), board, {125.0f + 95 * i, 110, 80, 80}, "*");
+        Button& star = uiButton("star " + std::to_string(i), board, {125.0f + 95 * i, 110, 80, 80}, "");
         star.bind(stars, "OnClicked", i);
         stars.stars.push_back(&star.gameObject());
     }
