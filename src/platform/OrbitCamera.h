@@ -8,7 +8,6 @@
 
 namespace bc {
 
-class Collider;
 class GameObject;
 class MeshRenderer;
 class Transform;
