@@ -296,28 +296,33 @@ GameObject& MainSceneBuilder::prop(const PropSpec& desc, GameObject* parent, int
     return o;
 }
 
-GameObject& MainSceneBuilder::uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour,
-                                      bool active) {
-    GameObject& o = object(name, &parent, active);
+UiRect& placeOnScreen(GameObject& o, ScreenRect rect) {
     auto& r = o.addComponent<UiRect>();
     r.setAnchor({0, 0});
     r.setPivot({0, 0});
     r.setPosition({rect.x, rect.y});
     r.setSize({rect.width, rect.height});
+    return r;
+}
+
+void dressAsPanel(GameObject& o, Color colour) {
     auto& image = o.addComponent<Image>();
-    image.setSprite(Sprite{name});
+    image.setSprite(Sprite{o.name()});
     image.setColor(colour);
+}
+
+GameObject& MainSceneBuilder::uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour,
+                                      bool active) {
+    GameObject& o = object(name, &parent, active);
+    placeOnScreen(o, rect);
+    dressAsPanel(o, colour);
     return o;
 }
 
 Text& MainSceneBuilder::uiText(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& text,
                                int size) {
     GameObject& o = object(name, &parent);
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor({0, 0});
-    r.setPivot({0, 0});
-    r.setPosition({rect.x, rect.y});
-    r.setSize({rect.width, rect.height});
+    placeOnScreen(o, rect);
     auto& label = o.addComponent<Text>();
     label.setText(text);
     label.setFontSize(size);

@@ -47,6 +47,7 @@ class Engine;
 class GameObject;
 class Text;
 class Timeline;
+class UiRect;
 }  // namespace bc
 
 namespace bc::content {
@@ -54,6 +55,12 @@ namespace bc::content {
 // The whole screen of the HUD canvas, and the board colour its panels share.
 inline constexpr ScreenRect kScreen{0, 0, 1280, 720};
 inline constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
+
+// Places a UI object at `rect` (pixels of the reference screen from its
+// parent's top-left corner).
+UiRect& placeOnScreen(GameObject& o, ScreenRect rect);
+// Gives it a picture: the sprite of its own name in `colour`.
+void dressAsPanel(GameObject& o, Color colour);
 
 class MainSceneBuilder {
 public:

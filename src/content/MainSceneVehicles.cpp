@@ -48,24 +48,14 @@ constexpr Viewpoint kViewpoints[] = {
 GameObject& uiBox(GameObject& parent, const std::string& name, ScreenRect rect, Color colour, bool active = true) {
     GameObject& o = parent.engine().createObject(name, &parent);
     if (!active) o.setActive(false);
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor({0, 0});
-    r.setPivot({0, 0});
-    r.setPosition({rect.x, rect.y});
-    r.setSize({rect.width, rect.height});
-    auto& image = o.addComponent<Image>();
-    image.setSprite(Sprite{name});
-    image.setColor(colour);
+    placeOnScreen(o, rect);
+    dressAsPanel(o, colour);
     return o;
 }
 
 void uiLabel(GameObject& box, const std::string& text, ScreenRect rect) {
     GameObject& o = box.engine().createObject(box.name() + " label", &box);
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor({0, 0});
-    r.setPivot({0, 0});
-    r.setPosition({0, 0});
-    r.setSize({rect.width, rect.height});
+    placeOnScreen(o, {0, 0, rect.width, rect.height});
     auto& label = o.addComponent<Text>();
     label.setText(text);
     label.setFontSize(20);
