@@ -99,35 +99,40 @@ void endDriveByRemark(GameManager& d) {
     d.ImageFade();
 }
 
+// A line of a paged talk and the camera of the pair (0 or 1) it is seen from.
+struct ShotLine {
+    int camera;
+    TimedLine line;
+};
+
+// The first line shows without counting; every later one counts a page.
+bc::Sequence sayPagedShots(GameManager& d, const std::vector<bc::GameObject*>& cameras, std::vector<ShotLine> lines) {
+    bool first = true;
+    for (const ShotLine& shot : lines) {
+        pairCamera(cameras, shot.camera);
+        if (first) say(d, shot.line.text);
+        else sayNext(d, shot.line.text);
+        first = false;
+        co_await bc::wait(shot.line.seconds);
+    }
+}
+
+// Stage 3: the player's side asks, the partner answers, shot by shot.
+std::vector<ShotLine> callDecisionTalk(const std::string& me, const std::string& other) {
+    return {{0, {me + ": Harry you find any house for rent??", 4}},
+            {1, {other + ": Yes I found it...", 4}},
+            {0, {me + ": Ok when we are going to visit the House?", 4}},
+            {1, {other + ": I will call the dealer then we will visit the house....", 4}},
+            {0, {me + ": Harry! Hurry up call him....", 4}},
+            {1, {other + ": ok", 1.5}}};
+}
+
 // Stage 3: the couple decide to call the dealer (pageable, two cameras).
 bc::Sequence coupleDecidesToCall(GameManager& d) {
     const std::string me = playerSideName(d.pno), other = partnerSideName(d.pno);
     show(d.discusionbackground, true);
     show(d.SkipDialogueBtn, true);
-    pairCamera(d.lvl4TalkCams, 0);
-    say(d, me + ": Harry you find any house for rent??");
-    co_await bc::wait(4);
-
-    pairCamera(d.lvl4TalkCams, 1);
-    sayNext(d, other + ": Yes I found it...");
-    co_await bc::wait(4);
-
-    pairCamera(d.lvl4TalkCams, 0);
-    sayNext(d, me + ": Ok when we are going to visit the House?");
-    co_await bc::wait(4);
-
-    pairCamera(d.lvl4TalkCams, 1);
-    sayNext(d, other + ": I will call the dealer then we will visit the house....");
-    co_await bc::wait(4);
-
-    pairCamera(d.lvl4TalkCams, 0);
-    sayNext(d, me + ": Harry! Hurry up call him....");
-    co_await bc::wait(4);
-
-    pairCamera(d.lvl4TalkCams, 1);
-    sayNext(d, other + ": ok");
-    co_await bc::wait(1.5);
-
+    co_await sayPagedShots(d, d.lvl4TalkCams, callDecisionTalk(me, other));
     pairCamera(d.lvl4TalkCams, -1);
     show(d.Callbtn, true);
     d.ButtonActiveSound();
