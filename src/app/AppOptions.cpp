@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
+#include "app/CommandLine.h"
 
 namespace bc {
 
@@ -35,13 +35,12 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         if (flag == "--store") options.storePath = value;
         if (flag == "--screenshot") options.screenshotPath = value;
         if (flag == "--frames") {
-            int n = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (ec != std::errc() || end != value.data() + value.size() || n <= 0) {
+            const std::optional<int> n = parseCount(value);
+            if (!n) {
                 error = "--frames needs a whole number above 0, not '" + value + "'";
                 return std::nullopt;
             }
-            options.frames = n;
+            options.frames = *n;
         }
     }
     if (!options.screenshotPath.empty() && options.frames <= 0) {

@@ -1,6 +1,6 @@
 #include "app/AutoplayOptions.h"
 
-#include <charconv>
+#include "app/CommandLine.h"
 
 namespace bc {
 
@@ -9,8 +9,10 @@ namespace {
 constexpr int kLastStage = 14;
 
 bool parseStage(std::string_view text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= kLastStage;
+    const std::optional<std::int64_t> n = parseInteger(text);
+    if (!n || *n < 0 || *n > kLastStage) return false;
+    out = static_cast<int>(*n);
+    return true;
 }
 
 // "A-B" or a single stage "A".
@@ -49,11 +51,12 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             continue;
         }
         if (flag == "--draw-every") {
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.drawEvery);
-            if (ec != std::errc() || end != value.data() + value.size() || options.drawEvery < 1) {
+            const std::optional<int> n = parseCount(value);
+            if (!n) {
                 error = "--draw-every needs a whole number above 0, not '" + value + "'";
                 return std::nullopt;
             }
+            options.drawEvery = *n;
             continue;
         }
         options.stages = true;

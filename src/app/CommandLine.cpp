@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace bc {
 
@@ -99,6 +100,12 @@ std::optional<std::int64_t> parseInteger(std::string_view word) {
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size()) return std::nullopt;
     return value;
+}
+
+std::optional<int> parseCount(std::string_view word) {
+    const std::optional<std::int64_t> n = parseInteger(word);
+    if (!n || *n < 1 || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 std::optional<double> parseNumber(std::string_view word) {

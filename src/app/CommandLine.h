@@ -33,6 +33,9 @@ std::string restOfLine(std::string_view line, std::size_t skipWords);
 // A whole word as a decimal integer ("-3", "+7", "12"), or nullopt.
 std::optional<std::int64_t> parseInteger(std::string_view word);
 
+// A whole word as a count of at least 1 that fits an int ("3"), or nullopt.
+std::optional<int> parseCount(std::string_view word);
+
 // A whole word as a finite decimal number ("1", "-0.25", "1e3"), or nullopt;
 // "nan" and "inf" are refused.
 std::optional<double> parseNumber(std::string_view word);
