@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 

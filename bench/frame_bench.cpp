@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/Engine.h"
-#include "platform/SqliteStore.h"
+#include "platform/store/SqliteStore.h"
 #include "BenchScene.h"
 
 using namespace bc;

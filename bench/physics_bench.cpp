@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Engine.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "BenchScene.h"
 
 using namespace bc;

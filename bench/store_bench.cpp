@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
-#include "platform/SqliteStore.h"
+#include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;
 

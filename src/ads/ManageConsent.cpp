@@ -1,7 +1,7 @@
 #include "ads/ManageConsent.h"
 
 #include "ads/MediationManager.h"
-#include "platform/ConsentSdk.h"
+#include "platform/services/ConsentSdk.h"
 #include "platform/Engine.h"
 
 ManageConsent* ManageConsent::instance = nullptr;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/ConsentError.h"
-#include "platform/ConsentForm.h"
-#include "platform/ConsentRequest.h"
-#include "platform/ConsentStatus.h"
+#include "platform/services/ConsentError.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/ConsentRequest.h"
+#include "platform/services/ConsentStatus.h"
 #include "platform/Sequence.h"
 
 namespace bc {

@@ -3,10 +3,10 @@
 #include "ads/Idspack.h"
 #include "ads/MediationAdCalls.h"
 #include "frontend/Gameplay.h"
-#include "platform/AdsSdk.h"
+#include "platform/services/AdsSdk.h"
 #include "platform/Engine.h"
-#include "platform/SecondAdNetwork.h"
-#include "platform/Text.h"
+#include "platform/services/SecondAdNetwork.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 MediationManager* MediationManager::Instance = nullptr;

@@ -16,14 +16,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdError.h"
-#include "platform/AdRequest.h"
-#include "platform/AdReward.h"
-#include "platform/AdapterStatus.h"
-#include "platform/BannerAd.h"
+#include "platform/services/AdError.h"
+#include "platform/services/AdRequest.h"
+#include "platform/services/AdReward.h"
+#include "platform/services/AdapterStatus.h"
+#include "platform/services/BannerAd.h"
 #include "platform/Component.h"
-#include "platform/InterstitialAd.h"
-#include "platform/RewardedAd.h"
+#include "platform/services/InterstitialAd.h"
+#include "platform/services/RewardedAd.h"
 
 namespace bc {
 class AdsSdk;

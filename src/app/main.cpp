@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/AutoplayCommand.h"
-#include "app/DriveCommand.h"
-#include "app/GameSetup.h"
+#include "launch/AppOptions.h"
+#include "bot/AutoplayCommand.h"
+#include "driver/DriveCommand.h"
+#include "launch/GameSetup.h"
 #include "platform/Engine.h"
 
 #ifdef BC_DESKTOP
-#include "app/AutoplayOptions.h"
-#include "app/desktop/DesktopApp.h"
-#include "app/desktop/WindowAutoplay.h"
+#include "bot/AutoplayOptions.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/WindowAutoplay.h"
 #include "director/GameManager.h"
 #endif
 

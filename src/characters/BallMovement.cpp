@@ -1,8 +1,8 @@
 #include "characters/BallMovement.h"
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 void BallMovement::inspect(bc::FieldList& in) { in.ref("rb", rb); }
 

@@ -5,9 +5,9 @@
 #include "platform/Animator.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "story/CustomCutScene.h"
 #include "world/CheckpointList.h"
 

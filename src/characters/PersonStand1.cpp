@@ -3,7 +3,7 @@
 #include "characters/AvatarParts.h"
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 
 namespace {

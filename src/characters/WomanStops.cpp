@@ -16,7 +16,7 @@
 #include "platform/CharacterAiDriver.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "world/CheckpointList.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "characters/AvatarParts.h"
 #include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 
 void sittingon::inspect(bc::FieldList& in) {

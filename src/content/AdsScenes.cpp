@@ -6,11 +6,11 @@
 #include "frontend/InternetChecker.h"
 #include "frontend/StartGame.h"
 #include "frontend/TestScript.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UiRect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc {
 

@@ -11,9 +11,9 @@
 #include "frontend/TakeScreenshot.h"
 #include "frontend/test.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace bc {
 

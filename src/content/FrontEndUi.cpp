@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UiRect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc::ui {
 

@@ -12,11 +12,11 @@
 #include "frontend/OnBoardIn.h"
 #include "frontend/TakeScreenshot.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 
 namespace bc {
 

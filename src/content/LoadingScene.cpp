@@ -1,11 +1,11 @@
 #include "content/LoadingScene.h"
 
 #include "frontend/loadingscene.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UiRect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc {
 

@@ -35,7 +35,7 @@
 #include "content/StageTable.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
-#include "platform/ScreenRect.h"
+#include "platform/ui/ScreenRect.h"
 
 class GameManager;
 

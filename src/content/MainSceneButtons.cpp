@@ -5,10 +5,10 @@
 // player avatar's pick-up script takes the press.
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 namespace bc::content {

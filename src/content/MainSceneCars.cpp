@@ -8,13 +8,13 @@
 #include "content/Places.h"
 #include "director/GameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/Canvas.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEffect.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bc::content {
 

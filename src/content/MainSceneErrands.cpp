@@ -10,7 +10,7 @@
 #include "content/StageTable.h"
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
 #include "world/BuyItems.h"
 #include "world/EnableDisableObjects.h"

@@ -15,15 +15,15 @@
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterAiDriver.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
 #include "platform/Engine.h"
 #include "platform/JoystickDriver.h"
 #include "platform/NavAgent.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace bc::content {
 

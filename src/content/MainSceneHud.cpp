@@ -5,15 +5,15 @@
 // reaches them (joystick 0/0/0 the stick, map 0, 0/0, 0/1 and 1).
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/Minimap.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/UiRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc::content {
 

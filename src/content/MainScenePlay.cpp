@@ -21,7 +21,7 @@
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/Timeline.h"
 
 namespace bc::content {

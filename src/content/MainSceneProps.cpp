@@ -6,14 +6,14 @@
 #include "content/Places.h"
 #include "content/StageKit.h"
 #include "director/GameManager.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TouchSelection.h"
-#include "platform/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc::content {
 

@@ -5,9 +5,9 @@
 
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"

@@ -5,10 +5,10 @@
 
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace bc {
 

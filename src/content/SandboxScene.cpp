@@ -5,13 +5,13 @@
 #include "content/SandboxPanel.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/MeshRenderer.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "platform/TouchSelection.h"
 
 namespace bc {

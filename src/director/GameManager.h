@@ -27,7 +27,7 @@
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace bc {
 class Animator;

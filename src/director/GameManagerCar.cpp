@@ -3,13 +3,13 @@
 // stage's drop-off places.
 #include "director/GameManager.h"
 #include "director/ScriptLinks.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
 #include "platform/Minimap.h"
 #include "platform/NavAgent.h"
 #include "platform/OrbitCamera.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsKeys.h"
 

@@ -2,9 +2,9 @@
 // references) and its public operations by name (buttons and `call`).
 #include "director/GameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void GameManager::inspect(bc::FieldList& in) {
     in.field("Level", Level);

@@ -10,12 +10,12 @@
 #include "platform/CarController.h"
 #include "platform/CharacterUserInput.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/JoystickDriver.h"
 #include "platform/Minimap.h"
 #include "platform/NavAgent.h"
 #include "platform/OrbitCamera.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

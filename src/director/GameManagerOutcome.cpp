@@ -8,10 +8,10 @@
 #include "director/GameManager.h"
 #include "director/watchvideo.h"
 #include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsKeys.h"
 

@@ -2,8 +2,8 @@
 
 #include "director/GameManager.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 void Tutorials::inspect(bc::FieldList& in) {

@@ -5,7 +5,7 @@
 #include "frontend/OnBoardCr.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "settings/SettingsKeys.h"
 
 void CLManager::inspect(bc::FieldList& in) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace bc {
 class AudioSource;

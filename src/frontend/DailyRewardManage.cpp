@@ -3,10 +3,10 @@
 #include "director/ScriptLinks.h"
 #include "frontend/mainmenu.h"
 #include "platform/Animator.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 int DailyRewardManage::dayCount = 0;

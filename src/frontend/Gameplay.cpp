@@ -4,9 +4,9 @@
 #include "frontend/OnBoardIn.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsKeys.h"
 

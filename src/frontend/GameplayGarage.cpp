@@ -3,8 +3,8 @@
 #include "frontend/Gameplay.h"
 
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 void Gameplay::ShowCar(int CarNo) {

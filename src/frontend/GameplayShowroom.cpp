@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 int gameplay::count = 0;

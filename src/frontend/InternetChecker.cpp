@@ -1,7 +1,7 @@
 #include "frontend/InternetChecker.h"
 
 #include "platform/Engine.h"
-#include "platform/Reachability.h"
+#include "platform/services/Reachability.h"
 
 InternetChecker* InternetChecker::instance = nullptr;
 

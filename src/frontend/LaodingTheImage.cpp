@@ -1,7 +1,7 @@
 #include "frontend/LaodingTheImage.h"
 
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 void LaodingTheImage::inspect(bc::FieldList& in) {
     in.ref("Loading", Loading);

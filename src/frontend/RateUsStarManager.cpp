@@ -2,7 +2,7 @@
 
 #include "ads/Idspack.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 void RateUsStarManager::inspect(bc::FieldList& in) {
     in.field("numberOfStarsToAcceptReview", numberOfStarsToAcceptReview);

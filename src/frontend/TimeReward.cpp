@@ -2,9 +2,9 @@
 
 #include "frontend/mainmenu.h"
 #include "frontend/timescripit.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 TimeReward* TimeReward::instance = nullptr;

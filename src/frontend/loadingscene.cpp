@@ -1,7 +1,7 @@
 #include "frontend/loadingscene.h"
 
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 void loadingscene::inspect(bc::FieldList& in) { in.ref("loadingbarslider", loadingbarslider); }
 

@@ -8,8 +8,8 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 bc::Text* mainmenu::Score = nullptr;

@@ -10,7 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/Sequence.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace bc {
 class AudioSource;

@@ -1,9 +1,9 @@
 #include "frontend/timescripit.h"
 
 #include "frontend/TimeReward.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 timescripit* timescripit::instance = nullptr;
 

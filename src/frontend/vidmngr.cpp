@@ -1,7 +1,7 @@
 #include "frontend/vidmngr.h"
 
 #include "director/GameManager.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 
 bool vidmngr::vid = false;

@@ -6,7 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/Engine.h"
-#include "platform/ScreenRect.h"
+#include "platform/ui/ScreenRect.h"
 
 namespace bc {
 

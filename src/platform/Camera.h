@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Ray.h"
+#include "platform/physics/Ray.h"
 
 namespace bc {
 

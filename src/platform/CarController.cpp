@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bc {
 

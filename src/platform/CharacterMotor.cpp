@@ -5,7 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Heading.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace bc {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/MemoryStore.h"
-#include "platform/Physics.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/physics/Physics.h"
 
 namespace bc {
 

@@ -17,7 +17,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Sequence.h"
 #include "platform/Services.h"
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/Time.h"
 
 namespace bc {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace bc {
 

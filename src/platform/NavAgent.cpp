@@ -6,7 +6,7 @@
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/Heading.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace bc {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "platform/CharacterMotor.h"
-#include "platform/Collider.h"
-#include "platform/ColliderShape.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/NavAgent.h"
-#include "platform/Physics.h"
-#include "platform/RaycastHit.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bc {
 

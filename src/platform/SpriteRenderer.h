@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 namespace bc {
 

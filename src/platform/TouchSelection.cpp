@@ -1,9 +1,9 @@
 #include "platform/TouchSelection.h"
 
 #include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace bc {
 

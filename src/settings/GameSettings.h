@@ -2,7 +2,7 @@
 // Helpers over the settings store for the rules that several screens share.
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 
 // "UnlockCar" followed by the car number and the colour number, each as one
 // decimal digit: unlockCarKey(1, 2) is "UnlockCar12".

@@ -4,13 +4,13 @@
 
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 int BoarderHandle::modelCounter = 0;

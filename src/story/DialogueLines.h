@@ -6,7 +6,7 @@
 
 #include "director/GameManager.h"
 #include "platform/Sequence.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace dialogue {
 

@@ -12,7 +12,7 @@
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "director/GameManager.h"
 #include "story/DialogueLines.h"
 #include "platform/Animator.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/OrbitCamera.h"
-#include "platform/Rigidbody.h"
-#include "platform/Text.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

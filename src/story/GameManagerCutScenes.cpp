@@ -6,7 +6,7 @@
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 void GameManager::LevelOneCutScene() {
     show(stageTimeline(0), true);

@@ -2,9 +2,9 @@
 // calls Disscussion for each of its lines; the skip button pages through
 // the stage's six-line conversation by hand.
 #include "director/GameManager.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
 #include "platform/CharacterAiDriver.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

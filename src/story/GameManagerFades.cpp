@@ -6,9 +6,9 @@
 #include <string>
 
 #include "director/GameManager.h"
-#include "platform/CanvasGroup.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "story/TalkforHouse.h"
 
 #include "director/GameManager.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 void TalkforHouse::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 

@@ -5,8 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Heading.h"
-#include "platform/Physics.h"
-#include "platform/RaycastHit.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/Transform.h"
 
 void VehicleCamera::inspect(bc::FieldList& in) {

@@ -1,7 +1,7 @@
 #include "world/ErrandTrigger.h"
 
 #include "director/GameManager.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 
 void ErrandTrigger::inspect(bc::FieldList& in) { in.ref("GM", GM); }

@@ -5,10 +5,10 @@
 
 #include "director/GameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/Collider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 #include "world/CheckpointList.h"
 #include "world/GoalCoins.h"
 

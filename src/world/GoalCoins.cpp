@@ -4,7 +4,7 @@
 
 #include "director/GameManager.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 void grantGoalCoins(GameManager& gm) {

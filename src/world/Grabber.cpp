@@ -1,10 +1,10 @@
 #include "world/Grabber.h"
 
 #include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/RaycastHit.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 
 void Grabber::inspect(bc::FieldList& in) {
     in.ref("selectedObject", selectedObject);

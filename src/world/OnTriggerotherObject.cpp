@@ -4,7 +4,7 @@
 #include "director/GameManager.h"
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "world/CheckpointList.h"
 #include "world/EnableDisableObjects.h"

@@ -1,7 +1,7 @@
 #include "world/Opendoor.h"
 
 #include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "characters/AvatarParts.h"
 #include "director/GameManager.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "world/CheckpointList.h"
 

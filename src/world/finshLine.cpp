@@ -5,7 +5,7 @@
 #include "characters/foundedPerson.h"
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 
 namespace {

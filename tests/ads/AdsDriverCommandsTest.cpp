@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/AdsDriverCommands.h"
-#include "app/DriverGame.h"
-#include "app/DriverSession.h"
-#include "app/EngineCommandHandler.h"
-#include "app/ScenarioCheck.h"
-#include "app/SimulatedServices.h"
+#include "driver/AdsDriverCommands.h"
+#include "driver/DriverGame.h"
+#include "driver/DriverSession.h"
+#include "driver/EngineCommandHandler.h"
+#include "driver/ScenarioCheck.h"
+#include "launch/SimulatedServices.h"
 #include "content/AdsScenes.h"
 #include "content/FrontEndScenes.h"
 #include "platform/Engine.h"
-#include "platform/SimulatedAdsSdk.h"
-#include "platform/SimulatedConsentSdk.h"
-#include "platform/SimulatedReachability.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "platform/services/SimulatedConsentSdk.h"
+#include "platform/services/SimulatedReachability.h"
 
 namespace {
 

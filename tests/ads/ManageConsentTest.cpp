@@ -8,11 +8,11 @@
 
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
-#include "app/SimulatedServices.h"
+#include "launch/SimulatedServices.h"
 #include "content/AdsScenes.h"
 #include "platform/Engine.h"
-#include "platform/SimulatedAdsSdk.h"
-#include "platform/SimulatedConsentSdk.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "platform/services/SimulatedConsentSdk.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "ads/Idspack.h"
 #include "ads/MediationManager.h"
-#include "app/SimulatedServices.h"
+#include "launch/SimulatedServices.h"
 #include "director/AdCalls.h"
 #include "frontend/Gameplay.h"
 #include "platform/Engine.h"
-#include "platform/SimulatedAdsSdk.h"
-#include "platform/Text.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

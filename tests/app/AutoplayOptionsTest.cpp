@@ -1,7 +1,7 @@
 // The bot's command line.
 #include <gtest/gtest.h>
 
-#include "app/AutoplayOptions.h"
+#include "bot/AutoplayOptions.h"
 
 using namespace bc;
 

@@ -3,9 +3,9 @@
 // answer when the goal cannot be reached.
 #include <gtest/gtest.h>
 
-#include "app/AutoplayPlanner.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "bot/AutoplayPlanner.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 

@@ -3,17 +3,17 @@
 // stop there.
 #include <gtest/gtest.h>
 
-#include "app/AutoplayDriver.h"
-#include "app/AutoplayPlanner.h"
-#include "app/AutoplayWalker.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "bot/AutoplayDriver.h"
+#include "bot/AutoplayPlanner.h"
+#include "bot/AutoplayWalker.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CarController.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
 #include "platform/Engine.h"
 #include "platform/JoystickDriver.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace bc;
 

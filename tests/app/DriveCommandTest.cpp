@@ -1,4 +1,4 @@
-#include "app/DriveCommand.h"
+#include "driver/DriveCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "SandboxDriver.h"
 
 #include "content/SandboxPanel.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace bc {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/DriverSession.h"
+#include "driver/DriverSession.h"
 
 #include "FakeCommandHandler.h"
 

@@ -1,4 +1,4 @@
-#include "app/Expectation.h"
+#include "driver/Expectation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/CommandHandler.h"
-#include "app/CommandLine.h"
-#include "app/Ref.h"
+#include "driver/CommandHandler.h"
+#include "launch/CommandLine.h"
+#include "driver/Ref.h"
 
 #include <stdexcept>
 #include <string>

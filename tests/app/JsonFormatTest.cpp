@@ -1,5 +1,5 @@
-#include "app/JsonFormat.h"
-#include "app/Response.h"
+#include "driver/JsonFormat.h"
+#include "driver/Response.h"
 
 #include <gtest/gtest.h>
 

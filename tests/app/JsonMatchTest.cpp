@@ -1,4 +1,4 @@
-#include "app/JsonMatch.h"
+#include "driver/JsonMatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/LineReader.h"
+#include "driver/LineReader.h"
 
 #include <gtest/gtest.h>
 

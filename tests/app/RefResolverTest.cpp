@@ -1,4 +1,4 @@
-#include "app/RefResolver.h"
+#include "driver/RefResolver.h"
 
 #include "content/SandboxPanel.h"
 #include "content/SandboxScene.h"

@@ -1,6 +1,6 @@
-#include "app/Ref.h"
+#include "driver/Ref.h"
 
-#include "app/CommandHandler.h"
+#include "driver/CommandHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/DriverGame.h"
-#include "app/DriverSession.h"
-#include "app/JsonMatch.h"
+#include "driver/DriverGame.h"
+#include "driver/DriverSession.h"
+#include "driver/JsonMatch.h"
 
 #include "platform/Engine.h"
 

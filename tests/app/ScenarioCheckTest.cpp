@@ -1,4 +1,4 @@
-#include "app/ScenarioCheck.h"
+#include "driver/ScenarioCheck.h"
 
 #include "FakeCommandHandler.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/DriverGame.h"
-#include "app/DriverSession.h"
-#include "app/GoalReach.h"
+#include "driver/DriverGame.h"
+#include "driver/DriverSession.h"
+#include "driver/GoalReach.h"
 #include "director/GameManager.h"
 #include "platform/Engine.h"
 #include "world/CheckpointList.h"

@@ -11,8 +11,8 @@
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 

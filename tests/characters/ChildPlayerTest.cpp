@@ -4,8 +4,8 @@
 
 #include "characters/ChildPlayer.h"
 #include "director/DirectorFixture.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 

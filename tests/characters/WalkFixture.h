@@ -23,10 +23,10 @@
 #include "characters/foundedPerson.h"
 #include "characters/walkingPlayer.h"
 #include "director/DirectorFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterAiDriver.h"
-#include "platform/MemoryStore.h"
+#include "platform/store/MemoryStore.h"
 #include "world/FollowCar.h"
 
 namespace walk_test {

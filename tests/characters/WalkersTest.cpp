@@ -11,7 +11,7 @@
 #include "characters/sittingon.h"
 #include "characters/walkingPlayer.h"
 #include "platform/Animator.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 

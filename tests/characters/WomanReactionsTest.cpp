@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "characters/WalkFixture.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace walk_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "characters/WalkFixture.h"
 #include "platform/CharacterAiDriver.h"
 #include "platform/Operations.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace walk_test {
 namespace {

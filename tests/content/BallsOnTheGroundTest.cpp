@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace content_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "GameSceneFixture.h"
 #include "platform/OperationBinding.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Toggle.h"
 
 namespace content_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "platform/Collider.h"
-#include "platform/ColliderShape.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderShape.h"
 
 namespace content_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "content/MainScene.h"
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
 
 namespace content_test {

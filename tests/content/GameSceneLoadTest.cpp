@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "director/DirectorSceneCheck.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace content_test {
 namespace {

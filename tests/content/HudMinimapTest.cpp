@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/Minimap.h"
-#include "platform/UiDrawOrder.h"
-#include "platform/UiRect.h"
+#include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "content/Scenes.h"
 #include "frontend/loadingscene.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

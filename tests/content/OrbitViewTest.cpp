@@ -7,8 +7,8 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/ColliderShape.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/MeshRenderer.h"
 #include "platform/OrbitCamera.h"
 

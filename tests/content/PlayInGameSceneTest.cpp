@@ -15,7 +15,7 @@
 #include "characters/sheCuts.h"
 #include "characters/videoCamera.h"
 #include "GameSceneFixture.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "platform/Timeline.h"
 #include "story/CustomCutScene.h"
 

@@ -4,7 +4,7 @@
 #include "GameSceneFixture.h"
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/TouchSelection.h"
 #include "story/BoarderHandle.h"

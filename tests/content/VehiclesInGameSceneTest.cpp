@@ -5,7 +5,7 @@
 #include "GameSceneFixture.h"
 #include "platform/Animator.h"
 #include "platform/CarController.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Timeline.h"
 #include "vehicles/CarControl.h"
 #include "vehicles/ControlTypeFull.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "app/desktop/KeyStick.h"
+#include "desktop/KeyStick.h"
 
 using bc::Vec2;
 using bc::desktop::KeyStick;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/desktop/SpriteArt.h"
+#include "desktop/SpriteArt.h"
 
 using bc::Color;
 using bc::desktop::SpriteArtKind;

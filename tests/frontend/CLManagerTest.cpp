@@ -5,7 +5,7 @@
 #include "frontend/OnBoardCr.h"
 #include "frontend/test.h"
 #include "platform/AudioSource.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace frontend_test {
 namespace {

@@ -15,9 +15,9 @@
 #include "frontend/Gameplay.h"
 #include "frontend/mainmenu.h"
 #include "frontend/vidmngr.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/SimulatedAdsSdk.h"
+#include "platform/services/SimulatedAdsSdk.h"
 
 namespace frontend_test {
 

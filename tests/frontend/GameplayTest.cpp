@@ -4,9 +4,9 @@
 #include "director/CarColourChoice.h"
 #include "frontend/OnBoardIn.h"
 #include "platform/AudioSource.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 
 namespace frontend_test {
 namespace {

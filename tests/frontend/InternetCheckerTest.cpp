@@ -8,7 +8,7 @@
 #include "frontend/InternetChecker.h"
 #include "frontend/TestScript.h"
 #include "platform/Engine.h"
-#include "platform/SimulatedReachability.h"
+#include "platform/services/SimulatedReachability.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "frontend/TakeScreenshot.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace frontend_test {
 namespace {

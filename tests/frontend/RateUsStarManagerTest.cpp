@@ -3,7 +3,7 @@
 #include "ads/Idspack.h"
 #include "frontend/RateUsStarManager.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace frontend_test {
 namespace {

@@ -5,9 +5,9 @@
 #include "frontend/TimeReward.h"
 #include "frontend/timescripit.h"
 #include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace frontend_test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "frontend/GameplayShowroom.h"
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace frontend_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "frontend/PrivacyPolicy.h"
 #include "frontend/StartGameManager.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace frontend_test {
 namespace {

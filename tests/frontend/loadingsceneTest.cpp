@@ -5,7 +5,7 @@
 #include "content/AdsScenes.h"
 #include "frontend/loadingscene.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

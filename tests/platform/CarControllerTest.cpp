@@ -2,10 +2,10 @@
 // and while its on-screen controls are up; walls stop the car.
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace bc;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/CharacterUserInput.h"
 #include "platform/Engine.h"

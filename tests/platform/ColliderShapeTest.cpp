@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/ColliderShape.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/Engine.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace bc;
 

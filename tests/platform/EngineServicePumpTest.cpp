@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/SimulatedAdsSdk.h"
-#include "platform/SimulatedConsentSdk.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "platform/services/SimulatedConsentSdk.h"
 
 namespace bc {
 namespace {

@@ -2,7 +2,7 @@
 // what they report, and the AI driver that walks a character with one.
 #include <gtest/gtest.h>
 
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterAiDriver.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"

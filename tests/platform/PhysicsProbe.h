@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 
 class PhysicsProbe : public bc::Behaviour {

@@ -1,10 +1,10 @@
 // Ray casts: nearest solid collider on the layers asked for.
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace bc;
 

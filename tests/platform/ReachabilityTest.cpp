@@ -8,9 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/HttpReachability.h"
-#include "platform/HttpUrl.h"
-#include "platform/SimulatedReachability.h"
+#include "platform/services/HttpReachability.h"
+#include "platform/services/HttpUrl.h"
+#include "platform/services/SimulatedReachability.h"
 #include "TestHttpServer.h"
 
 namespace bc {

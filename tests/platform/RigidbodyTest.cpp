@@ -1,10 +1,10 @@
 // Rigid bodies: force modes, drag, gravity, kinematic bodies and walls.
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace bc;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SimulatedAdsSdk.h"
+#include "platform/services/SimulatedAdsSdk.h"
 
 namespace bc {
 namespace {

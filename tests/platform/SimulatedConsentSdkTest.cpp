@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SimulatedConsentSdk.h"
+#include "platform/services/SimulatedConsentSdk.h"
 
 namespace bc {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/SqliteStore.h"
+#include "platform/store/SqliteStore.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryStore.h"
+#include "platform/store/MemoryStore.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;

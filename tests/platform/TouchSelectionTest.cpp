@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ClickProbe.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/TouchSelection.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "PhysicsProbe.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace bc;
 using Log = std::vector<std::string>;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "ClickProbe.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/Engine.h"
-#include "platform/Toggle.h"
-#include "platform/Image.h"
-#include "platform/UiHitTest.h"
-#include "platform/UiRect.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiHitTest.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "platform/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace bc {
 namespace {

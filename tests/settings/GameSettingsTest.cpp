@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoryStore.h"
+#include "platform/store/MemoryStore.h"
 #include "settings/SettingsKeys.h"
 
 namespace {

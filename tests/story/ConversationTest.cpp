@@ -1,6 +1,6 @@
 // The dealer meeting, the couple's talks, the drive-by and neighbourhood
 // remarks, the shop counter, the garden-path talk and the dealer's phone pose.
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/OrbitCamera.h"
 #include "story/Dealer.h"
 #include "story/StoryFixture.h"

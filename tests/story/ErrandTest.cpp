@@ -1,5 +1,5 @@
 // The tea, lift and luggage errands.
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "story/StoryFixture.h"
 
 namespace director_test {

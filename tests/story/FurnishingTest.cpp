@@ -2,7 +2,7 @@
 // furniture, and the group marker AssignMe.
 #include <map>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"

@@ -4,7 +4,7 @@
 
 #include "platform/CarController.h"
 #include "platform/Engine.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 #include "vehicles/ControlTypeFull.h"
 
 namespace {

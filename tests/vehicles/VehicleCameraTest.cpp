@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/Heading.h"
 #include "vehicles/VehicleCamera.h"

@@ -1,7 +1,7 @@
 // The car's goals: waypoints, coins, the house remarks, the park arrival
 // and the drop-off, including "leave" in stages 2 and 11.
 #include "characters/WalkFixture.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace walk_test {
 namespace {

@@ -23,10 +23,10 @@
 
 #include "director/GameManager.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "platform/JoystickDriver.h"
 #include "platform/NavAgent.h"
 #include "world/OnTriggerotherObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ErrandFixture.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "world/BuyItems.h"
 #include "world/FoundCard.h"
 #include "world/Opendoor.h"

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/ScreenRect.h"
+#include "platform/ui/ScreenRect.h"
 #include "world/Grabber.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ErrandFixture.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "world/EnableDisableObjects.h"
 
 namespace errand_test {

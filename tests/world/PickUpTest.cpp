@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "ErrandFixture.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "platform/MinimapMarker.h"
 #include "world/EnableDisableObjects.h"
 #include "world/HandObjects.h"

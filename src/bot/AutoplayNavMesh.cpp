@@ -1,0 +1,199 @@
+#include "bot/AutoplayNavMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+namespace bc {
+
+namespace {
+
+constexpr float kCellHeight = 0.1f;
+constexpr float kBelow = 1.0f;  // the heightfield reaches this far below the floor
+constexpr float kAbove = 3.0f;  // and this far above it
+constexpr int kMaxNodes = 8192;
+constexpr int kMaxPolys = 1024;
+constexpr unsigned short kWalkFlag = 1;
+
+// Cells are as small as a walker needs, and as coarse as a long drive
+// allows: Recast grids stay below this many cells on a side.
+constexpr int kMaxCellsPerSide = 1600;
+
+float cellSizeFor(const FloorArea& area, float radius) {
+    const float fine = std::clamp(radius / 2.5f, 0.1f, 0.5f);
+    const float side = std::max(area.max.x - area.min.x, area.max.y - area.min.y);
+    return std::max(fine, side / kMaxCellsPerSide);
+}
+
+// Recast's owners, freed on every way out of the build.
+struct Heightfield {
+    rcHeightfield* p = rcAllocHeightfield();
+    ~Heightfield() { rcFreeHeightField(p); }
+};
+struct Compact {
+    rcCompactHeightfield* p = rcAllocCompactHeightfield();
+    ~Compact() { rcFreeCompactHeightfield(p); }
+};
+struct Contours {
+    rcContourSet* p = rcAllocContourSet();
+    ~Contours() { rcFreeContourSet(p); }
+};
+struct PolyMesh {
+    rcPolyMesh* p = rcAllocPolyMesh();
+    ~PolyMesh() { rcFreePolyMesh(p); }
+};
+
+std::string at(Vec3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
+    return text;
+}
+
+bool rasterizeFloor(rcContext& ctx, rcHeightfield& hf, const FloorArea& area, float floor) {
+    const float verts[] = {area.min.x, floor, area.min.y, area.min.x, floor, area.max.y,
+                           area.max.x, floor, area.max.y, area.max.x, floor, area.min.y};
+    const int tris[] = {0, 1, 2, 0, 2, 3};
+    unsigned char areas[2] = {0, 0};
+    rcMarkWalkableTriangles(&ctx, 45.0f, verts, 4, tris, 2, areas);
+    return rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, hf, 1);
+}
+
+void markObstacles(rcContext& ctx, rcCompactHeightfield& chf, float floor, const std::vector<Footprint>& obstacles) {
+    std::vector<float> verts;
+    for (const Footprint& f : obstacles) {
+        if (f.corners.size() < 3) continue;
+        verts.clear();
+        for (const Vec2& c : f.corners) verts.insert(verts.end(), {c.x, floor, c.y});
+        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(f.corners.size()), floor - kBelow, floor + kAbove,
+                             RC_NULL_AREA, chf);
+    }
+}
+
+}  // namespace
+
+AutoplayNavMesh::~AutoplayNavMesh() {
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+}
+
+std::unique_ptr<AutoplayNavMesh> AutoplayNavMesh::build(const FloorArea& area, float floor,
+                                                        const std::vector<Footprint>& obstacles, float radius,
+                                                        std::string& problem) {
+    rcContext ctx(false);
+    const float cs = cellSizeFor(area, radius);
+    const float bmin[3] = {area.min.x, floor - kBelow, area.min.y};
+    const float bmax[3] = {area.max.x, floor + kAbove, area.max.y};
+    int width = 0, height = 0;
+    rcCalcGridSize(bmin, bmax, cs, &width, &height);
+    const int walkHeight = static_cast<int>(std::ceil(1.8f / kCellHeight));
+    const int climb = 2;
+
+    Heightfield hf;
+    Compact chf;
+    Contours cset;
+    PolyMesh pmesh;
+    if (!hf.p || !chf.p || !cset.p || !pmesh.p || !rcCreateHeightfield(&ctx, *hf.p, width, height, bmin, bmax, cs, kCellHeight) ||
+        !rasterizeFloor(ctx, *hf.p, area, floor) || !rcBuildCompactHeightfield(&ctx, walkHeight, climb, *hf.p, *chf.p)) {
+        problem = "the floor could not be laid out";
+        return nullptr;
+    }
+    markObstacles(ctx, *chf.p, floor, obstacles);
+    const int erosion = static_cast<int>(std::ceil(radius / cs));
+    if (!rcErodeWalkableArea(&ctx, erosion, *chf.p) || !rcBuildDistanceField(&ctx, *chf.p) ||
+        !rcBuildRegions(&ctx, *chf.p, 0, 4, 20) || !rcBuildContours(&ctx, *chf.p, 1.3f, 0, *cset.p) ||
+        !rcBuildPolyMesh(&ctx, *cset.p, 6, *pmesh.p)) {
+        problem = "the floor could not be divided into walkable polygons";
+        return nullptr;
+    }
+    if (pmesh.p->npolys == 0) {
+        problem = "no walkable floor is left between the obstacles";
+        return nullptr;
+    }
+    std::vector<unsigned short> flags(static_cast<std::size_t>(pmesh.p->npolys), kWalkFlag);
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.p->verts;
+    params.vertCount = pmesh.p->nverts;
+    params.polys = pmesh.p->polys;
+    params.polyAreas = pmesh.p->areas;
+    params.polyFlags = flags.data();
+    params.polyCount = pmesh.p->npolys;
+    params.nvp = pmesh.p->nvp;
+    params.walkableHeight = 1.8f;
+    params.walkableRadius = radius;
+    params.walkableClimb = climb * kCellHeight;
+    rcVcopy(params.bmin, pmesh.p->bmin);
+    rcVcopy(params.bmax, pmesh.p->bmax);
+    params.cs = cs;
+    params.ch = kCellHeight;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        problem = "the walkable polygons could not be turned into a navigation mesh";
+        return nullptr;
+    }
+    std::unique_ptr<AutoplayNavMesh> nav(new AutoplayNavMesh());
+    nav->area_ = area;
+    nav->floor_ = floor;
+    nav->radius_ = radius;
+    nav->mesh_ = dtAllocNavMesh();
+    nav->query_ = dtAllocNavMeshQuery();
+    if (!nav->mesh_ || !nav->query_ || dtStatusFailed(nav->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);  // the mesh owns the data only once it has taken it
+        problem = "the navigation mesh could not be set up";
+        return nullptr;
+    }
+    if (dtStatusFailed(nav->query_->init(nav->mesh_, kMaxNodes))) {
+        problem = "the navigation mesh cannot be searched";
+        return nullptr;
+    }
+    return nav;
+}
+
+NavPath AutoplayNavMesh::findPath(Vec3 from, Vec3 to) const {
+    NavPath out;
+    dtQueryFilter filter;
+    filter.setIncludeFlags(kWalkFlag);
+    const float start[3] = {from.x, floor_, from.z};
+    const float end[3] = {to.x, floor_, to.z};
+    const float near[3] = {3, 1, 3};
+    const float far[3] = {12, 1, 12};
+    dtPolyRef startRef = 0, endRef = 0;
+    float startPt[3], endPt[3];
+    query_->findNearestPoly(start, near, &filter, &startRef, startPt);
+    if (!startRef) {
+        out.problem = "the start " + at(from) + " is boxed in: no walkable floor within 3 m";
+        return out;
+    }
+    query_->findNearestPoly(end, near, &filter, &endRef, endPt);
+    if (!endRef) query_->findNearestPoly(end, far, &filter, &endRef, endPt);
+    if (!endRef) {
+        out.problem = "the goal " + at(to) + " lies inside obstacles: no walkable floor within 12 m of it";
+        return out;
+    }
+    dtPolyRef polys[kMaxPolys];
+    int count = 0;
+    const dtStatus status = query_->findPath(startRef, endRef, startPt, endPt, &filter, polys, &count, kMaxPolys);
+    if (dtStatusFailed(status) || count == 0 || polys[count - 1] != endRef) {
+        out.problem = "no way from " + at(from) + " to " + at(to) + ": the goal's floor is closed off from the start's";
+        return out;
+    }
+    float corners[3 * kMaxPolys];
+    int cornerCount = 0;
+    query_->findStraightPath(startPt, endPt, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxPolys);
+    for (int i = 0; i < cornerCount; ++i) {
+        const Vec3 p{corners[3 * i], from.y, corners[3 * i + 2]};
+        if (i == 0 && glm::distance(Vec2(p.x, p.z), Vec2(from.x, from.z)) < 0.05f) continue;
+        out.points.push_back(p);
+    }
+    if (out.points.empty()) out.points.push_back({endPt[0], from.y, endPt[2]});
+    out.found = true;
+    return out;
+}
+
+}  // namespace bc

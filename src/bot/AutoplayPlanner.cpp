@@ -1,0 +1,200 @@
+#include "bot/AutoplayPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/CharacterMotor.h"
+#include "platform/physics/Collider.h"
+#include "platform/Engine.h"
+#include "platform/NavAgent.h"
+#include "platform/physics/Physics.h"
+
+namespace bc {
+
+namespace {
+
+constexpr float kFootClearance = 0.05f;  // what lies lower than this over the floor is stepped over
+constexpr float kSameShape = 0.05f;      // obstacles that moved less than this keep the mesh
+constexpr int kRoundSides = 8;
+
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+std::vector<Vec2> convexHull(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Vec2& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+bool isSubtreeOf(const GameObject& o, const GameObject& root) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &root) return true;
+    return false;
+}
+
+// Someone who walks or drives by navigation: in the way now, elsewhere soon.
+bool isMover(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->getComponent<CharacterMotor>() || p->getComponent<NavAgent>()) return true;
+    return false;
+}
+
+bool takesPart(const Collider& c) {
+    return !c.isTrigger() && c.isActiveAndEnabled() && !c.isPendingDestroy() && !c.gameObject().isPendingDestroy();
+}
+
+// Where a ray from `origin` along `direction` leaves the box (0 if it starts outside behind it).
+float exitDistance(const Bounds& b, Vec3 origin, Vec3 direction) {
+    float far = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(direction[i]) < 1e-6f) continue;
+        const float t1 = (b.min[i] - origin[i]) / direction[i];
+        const float t2 = (b.max[i] - origin[i]) / direction[i];
+        far = std::min(far, std::max(t1, t2));
+    }
+    return std::max(0.0f, std::isfinite(far) ? far : 0.0f);
+}
+
+bool sameObstacles(const std::vector<Footprint>& a, const std::vector<Footprint>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].corners.size() != b[i].corners.size()) return false;
+        for (std::size_t k = 0; k < a[i].corners.size(); ++k)
+            if (glm::distance(a[i].corners[k], b[i].corners[k]) > kSameShape) return false;
+    }
+    return true;
+}
+
+FloorArea areaAround(Vec3 from, Vec3 to) {
+    const float margin = std::max(12.0f, 0.25f * glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)));
+    return {{std::min(from.x, to.x) - margin, std::min(from.z, to.z) - margin},
+            {std::max(from.x, to.x) + margin, std::max(from.z, to.z) + margin}};
+}
+
+Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+Footprint footprintOf(const Collider& collider) {
+    const ColliderShape s = collider.worldShape();
+    std::vector<Vec2> points;
+    if (s.kind == ColliderShape::Kind::Box) {
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+            const Vec3 p = s.center + s.rotation * (corner * s.halfExtents);
+            points.push_back({p.x, p.z});
+        }
+    } else {
+        // A polygon around each end's circle, drawn outside it.
+        const float r = s.radius / std::cos(glm::pi<float>() / kRoundSides);
+        for (const Vec3& end : {s.a, s.b})
+            for (int k = 0; k < kRoundSides; ++k) {
+                const float angle = 2 * glm::pi<float>() * k / kRoundSides;
+                points.push_back({end.x + r * std::cos(angle), end.z + r * std::sin(angle)});
+            }
+    }
+    return {convexHull(std::move(points))};
+}
+
+AutoplayPlanner::AutoplayPlanner(Engine& engine) : engine_(engine) {}
+AutoplayPlanner::~AutoplayPlanner() = default;
+
+bool AutoplayPlanner::blocks(const Collider& c, const GameObject& mover, bool withPeople) const {
+    return takesPart(c) && !isSubtreeOf(c.gameObject(), mover) && (withPeople || !isMover(c.gameObject()));
+}
+
+std::vector<Footprint> AutoplayPlanner::obstacles(const GameObject& mover, const FloorArea& area, float floor,
+                                                  const MoverShape& shape, bool withPeople) const {
+    std::vector<Footprint> out;
+    for (GameObject* o : engine_.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (Collider* c : o->getComponents<Collider>()) {
+            if (!blocks(*c, mover, withPeople)) continue;
+            const Bounds b = c->bounds();
+            if (b.max.y < floor + kFootClearance || b.min.y > floor + shape.height) continue;
+            if (b.max.x < area.min.x - shape.radius || b.min.x > area.max.x + shape.radius ||
+                b.max.z < area.min.y - shape.radius || b.min.z > area.max.y + shape.radius)
+                continue;
+            out.push_back(footprintOf(*c));
+        }
+    }
+    return out;
+}
+
+bool AutoplayPlanner::rayBlocked(const GameObject& mover, Vec3 origin, Vec3 direction, float length) {
+    float travelled = 0;
+    for (int tries = 0; tries < 8 && travelled < length; ++tries) {
+        RaycastHit hit;
+        const Vec3 o = origin + direction * travelled;
+        if (!engine_.physics().raycast(o, direction, length - travelled, Physics::kAllLayers, &hit) || !hit.collider)
+            return false;
+        // People block the straight line too: the mesh then leads around them.
+        if (!isSubtreeOf(hit.collider->gameObject(), mover)) return true;
+        // The mover's own body: go on from where the ray leaves it.
+        travelled += exitDistance(hit.collider->bounds(), o, direction) + 0.01f;
+    }
+    return false;
+}
+
+bool AutoplayPlanner::lineIsFree(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape) {
+    Vec3 way = flat(to - from);
+    const float length = glm::length(way);
+    if (length < 1e-3f) return true;
+    way /= length;
+    const Vec3 side{way.z, 0, -way.x};
+    const float sideOffset = shape.radius * 0.9f;
+    for (float h : {0.3f, std::min(1.2f, shape.height * 0.6f)})
+        for (float s : {-sideOffset, 0.0f, sideOffset}) {
+            const Vec3 origin{from.x + side.x * s, from.y + h, from.z + side.z * s};
+            if (rayBlocked(mover, origin, way, length)) return false;
+        }
+    return true;
+}
+
+const AutoplayNavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 from, Vec3 to,
+                                                const MoverShape& shape, bool withPeople, std::string& problem) {
+    const float floor = from.y;
+    if (mesh_ && meshWithPeople_ == withPeople && std::abs(mesh_->floor() - floor) < 0.1f &&
+        mesh_->radius() == shape.radius && mesh_->area().contains({from.x, from.z}) &&
+        mesh_->area().contains({to.x, to.z}) &&
+        sameObstacles(obstacles(mover, mesh_->area(), floor, shape, withPeople), meshObstacles_))
+        return mesh_.get();
+    const FloorArea area = areaAround(from, to);
+    std::vector<Footprint> found = obstacles(mover, area, floor, shape, withPeople);
+    mesh_ = AutoplayNavMesh::build(area, floor, found, shape.radius, problem);
+    meshObstacles_ = std::move(found);
+    meshWithPeople_ = withPeople;
+    ++built_;
+    return mesh_.get();
+}
+
+PathPlan AutoplayPlanner::plan(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape,
+                               bool aroundPeople) {
+    PathPlan out;
+    const Vec3 goal{to.x, from.y, to.z};
+    if (!aroundPeople && lineIsFree(mover, from, goal, shape)) {
+        out.found = out.straight = true;
+        out.points = {goal};
+        return out;
+    }
+    const AutoplayNavMesh* mesh = meshFor(mover, from, goal, shape, aroundPeople, out.problem);
+    if (!mesh) return out;
+    NavPath path = mesh->findPath(from, goal);
+    out.found = path.found;
+    out.points = std::move(path.points);
+    out.problem = std::move(path.problem);
+    return out;
+}
+
+}  // namespace bc

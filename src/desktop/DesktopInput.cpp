@@ -1,0 +1,103 @@
+#include "desktop/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/Input.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace bc::desktop {
+namespace {
+
+std::string keyName(SDL_Keycode code) {
+    std::string name = SDL_GetKeyName(code);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+constexpr int kTouchId = 0;
+
+}  // namespace
+
+void DesktopInput::setWindowSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+Vec2 DesktopInput::toReference(int x, int y) const {
+    return {static_cast<float>(x) * ScreenRect::kReferenceWidth / static_cast<float>(width_),
+            static_cast<float>(y) * ScreenRect::kReferenceHeight / static_cast<float>(height_)};
+}
+
+void DesktopInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) key(event, true);
+            break;
+        case SDL_KEYUP:
+            key(event, false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            pointer_ = toReference(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseCaptured_) {
+                touching_ = true;
+                input_.setTouch(kTouchId, pointer_);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            pointer_ = toReference(event.motion.x, event.motion.y);
+            if (touching_) input_.setTouch(kTouchId, pointer_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            pointer_ = toReference(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && touching_) {
+                touching_ = false;
+                input_.releaseTouch(kTouchId);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Keys released while another window has the focus never
+                // arrive here; let go of everything rather than run on.
+                up_ = down_ = left_ = right_ = shiftLeft_ = shiftRight_ = false;
+                input_.setRunButton(false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopInput::key(const SDL_Event& event, bool down) {
+    const SDL_Keycode code = event.key.keysym.sym;
+    switch (code) {
+        case SDLK_w: case SDLK_UP: up_ = down; break;
+        case SDLK_s: case SDLK_DOWN: down_ = down; break;
+        case SDLK_a: case SDLK_LEFT: left_ = down; break;
+        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
+        case SDLK_LSHIFT: shiftLeft_ = down; break;
+        case SDLK_RSHIFT: shiftRight_ = down; break;
+        default: break;
+    }
+    input_.setRunButton(shiftLeft_ || shiftRight_);
+    if (keyboardCaptured_ && down) return;
+    const std::string name = keyName(code);
+    if (name.empty()) return;
+    if (down) input_.pressKey(name);
+    input_.setKeyHeld(name, down);
+}
+
+Vec2 DesktopInput::keyboardStick() const {
+    Vec2 axis{static_cast<float>(right_) - static_cast<float>(left_), static_cast<float>(up_) - static_cast<float>(down_)};
+    float length = glm::length(axis);
+    return length > 1.0f ? axis / length : axis;
+}
+
+void DesktopInput::update() {
+    const bool shown = !stickShown_ || stickShown_();
+    input_.setStick(shown ? keyboardStick() : Vec2{0, 0});
+}
+
+}  // namespace bc::desktop

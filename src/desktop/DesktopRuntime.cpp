@@ -1,0 +1,222 @@
+#include "desktop/DesktopRuntime.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "desktop/CameraView.h"
+#include "desktop/SceneCollector.h"
+#include "platform/CarController.h"
+#include "platform/store/SqliteStore.h"
+
+namespace bc::desktop {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kFixedFrame = 1.0 / 60.0;
+// A frame longer than this (a stall, a dragged window) counts as this long,
+// so the game does not leap.
+constexpr double kLongestFrame = 0.1;
+const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+}  // namespace
+
+DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options) {}
+
+DesktopRuntime::~DesktopRuntime() {
+    // The scene goes first: its sources may still stop sounds on the way out.
+    engine_.reset();
+    audio_.reset();
+    if (imguiReady_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+}
+
+int DesktopRuntime::run() {
+    if (!open()) return kDesktopNoDisplay;
+    if (!startFirstScene()) return kDesktopBadScene;
+    while (running_) frame();
+    if (options_.reportTiming) std::fprintf(stderr, "frame timing %s\n", timing_.summary().c_str());
+    return exitCode_;
+}
+
+bool DesktopRuntime::open() {
+    if (!openWindow()) return false;
+    setUpEngine();
+    return true;
+}
+
+bool DesktopRuntime::openWindow() {
+    if (!window_.open("Brindlecove", kWidth, kHeight, !fixedStep())) {
+        std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
+        return false;
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    io.Fonts->AddFontDefault();
+    if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
+    imguiReady_ = true;
+    if (!renderer_.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer_.error().c_str());
+    ui_ = std::make_unique<UiDrawer>(renderer_, minimap_);
+    ui_->setFont(uiFont_);
+    ads_.setFont(uiFont_);
+    consent_.setFont(uiFont_);
+    return true;
+}
+
+void DesktopRuntime::setUpEngine() {
+    engine_ = std::make_unique<Engine>();
+    Engine& engine = *engine_;
+    engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    if (!options_.storePath.empty() || !options_.storeInMemory)
+        engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
+    screenshots_ = screenshots.get();
+    engine.setScreenshots(std::move(screenshots));
+    audio_ = std::make_unique<ToneAudio>(engine.log());
+    if (audio_->isOpen()) engine.setAudioDevice(audio_.get());
+    input_ = std::make_unique<DesktopInput>(engine.input());
+    // The same keys drive the car while one is under the player's control
+    // (the car itself listens only while its on-screen controls are shown).
+    input_->setStickShown([this] {
+        // A full-screen ad or the consent form covers the stick, as on the phone.
+        if (ads_.covers() || ConsentPanel::showing(*engine_)) return false;
+        if (CarController::activeVehicle(*engine_)) return true;
+        return !options_.stickShown || options_.stickShown(*engine_);
+    });
+    engine.setDrawHook([this] { draw(); });
+    registerDesktopDemo(engine);
+    if (options_.setup) options_.setup(engine);
+    // The player answers the consent form here, not the simulation.
+    ConsentPanel::waitForPlayer(engine);
+}
+
+bool DesktopRuntime::startFirstScene() {
+    std::string scene = options_.scene;
+    if (scene.empty()) scene = engine_->scenes().hasScene("Boot") ? "Boot" : "DesktopDemo";
+    if (!engine_->scenes().hasScene(scene)) {
+        std::fprintf(stderr, "brindlecove: unknown scene %s\n", scene.c_str());
+        return false;
+    }
+    if (!engine_->loadSceneNow(scene)) {
+        std::fprintf(stderr, "brindlecove: the scene %s could not be built (see the log above)\n", scene.c_str());
+        return false;
+    }
+    return true;
+}
+
+void DesktopRuntime::frame() {
+    const double began = FrameTiming::wallSeconds();
+    pollEvents();
+    input_->setWindowSize(window_.width(), window_.height());
+    input_->update();
+    presses_.deliver(*engine_);
+
+    const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
+                                                            : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
+    lastFrameBegan_ = began;
+    stepSeconds_ = seconds;
+    // The draw hook notes its own time; the rest of the step is the game's.
+    drawCpu_ = drawWall_ = drawThread_ = 0;
+    drawing_ = drawsThisFrame();
+    const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
+    engine_->step(seconds);
+    const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
+    const double thread1 = FrameTiming::threadSeconds();
+    if (drawing_) window_.swap();
+    drewLast_ = drawing_;
+    const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
+    const double thread2 = FrameTiming::threadSeconds();
+    timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
+                 drawThread_ + (thread2 - thread1)});
+
+    ++framesRun_;
+    if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
+    if (engine_->quitRequested()) running_ = false;
+    if (running_ && !fixedStep()) capFrameRate(began);
+}
+
+void DesktopRuntime::pollEvents() {
+    ImGuiIO& io = ImGui::GetIO();
+    input_->setMouseCaptured(io.WantCaptureMouse);
+    input_->setKeyboardCaptured(io.WantCaptureKeyboard);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_QUIT) running_ = false;
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
+            if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
+            // F9 is the screenshot key everywhere; where the scene has the
+            // game's own screenshot aid, that aid answers it.
+            if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
+                screenshots_->captureNextFree();
+        }
+        const bool wasTouching = input_->touching();
+        input_->handle(event);
+        if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
+        if (wasTouching && !input_->touching()) presses_.pointerUp(*engine_, input_->pointer());
+    }
+}
+
+void DesktopRuntime::draw() {
+    if (!drawing_) return;
+    const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
+    const double thread0 = FrameTiming::threadSeconds();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    const int width = window_.pixelWidth(), height = window_.pixelHeight();
+    collectWorld(*engine_, world_);
+    View view = cameraView(*engine_, width, height);
+    renderer_.draw(world_, view);
+
+    const ImGuiIO& io = ImGui::GetIO();
+    UiFrame ui;
+    ui.width = io.DisplaySize.x;
+    ui.height = io.DisplaySize.y;
+    ui.framebufferScale = io.DisplayFramebufferScale.x;
+    ui.pointer = input_->pointer();
+    ui.pressing = input_->touching();
+    ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
+    presses_.setWorldLabels(ui_->worldLabels());
+    inspector_.draw(*engine_);
+    // What the outside services put over the game comes last, on top.
+    ads_.draw(*engine_, ui, stepSeconds_);
+    consent_.draw(*engine_, ui);
+
+    ImGui::Render();
+    glViewport(0, 0, width, height);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    screenshots_->writePending(width, height);
+    if (lastFrame() && !options_.screenshotPath.empty())
+        if (!screenshots_->writeNow(options_.screenshotPath, width, height)) exitCode_ = 1;
+    drawCpu_ = FrameTiming::processSeconds() - cpu0;
+    drawWall_ = FrameTiming::wallSeconds() - wall0;
+    drawThread_ = FrameTiming::threadSeconds() - thread0;
+}
+
+void DesktopRuntime::capFrameRate(double frameBegan) const {
+    // With working vsync the swap has already taken the frame's time and
+    // this waits for nothing; without it this keeps the game at the
+    // display's rate instead of spinning a core.
+    const double period = 1.0 / std::max(30, window_.refreshRate());
+    const double left = frameBegan + period - FrameTiming::wallSeconds();
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "desktop/AdOverlay.h"
+#include "desktop/ConsentPanel.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/FrameTiming.h"
+#include "desktop/FieldsWindow.h"
+#include "desktop/MinimapView.h"
+#include "desktop/ToneAudio.h"
+#include "desktop/UiDrawer.h"
+#include "desktop/UiPresses.h"
+#include "desktop/Window.h"
+#include "desktop/WindowScreenshots.h"
+#include "desktop/WorldRenderer.h"
+#include "platform/Engine.h"
+
+struct ImFont;
+
+namespace bc::desktop {
+
+// One run of the game in the window. A frame:
+//   1. window events become input (keys, stick, touch, UI presses)
+//   2. the UI clicks of the last frame run
+//   3. the engine steps; its draw hook draws the world, then the UI, then
+//      the developer windows, and writes any screenshot asked for
+//   4. the picture is shown, and the frame rate is capped when the display
+//      does not pace it
+class DesktopRuntime {
+public:
+    explicit DesktopRuntime(const DesktopOptions& options);
+    ~DesktopRuntime();
+    DesktopRuntime(const DesktopRuntime&) = delete;
+    DesktopRuntime& operator=(const DesktopRuntime&) = delete;
+
+    int run();
+
+    // For a bot that runs the frames itself: the window and the engine
+    // without a first scene (false: no window), then one frame at a time.
+    bool open();
+    void frame();
+    // False once the window was closed or the game quit.
+    bool running() const { return running_; }
+    Engine& engine() { return *engine_; }
+    const Window& window() const { return window_; }
+    const AdOverlay& adOverlay() const { return ads_; }
+    const ConsentPanel& consentPanel() const { return consent_; }
+    const UiPresses& presses() const { return presses_; }
+    // Whether the last frame was drawn and shown.
+    bool drewLastFrame() const { return drewLast_; }
+
+private:
+    bool openWindow();
+    void setUpEngine();
+    bool startFirstScene();
+    void pollEvents();
+    void draw();
+    void capFrameRate(double frameBegan) const;
+    bool fixedFrames() const { return options_.frames > 0; }
+    bool fixedStep() const { return fixedFrames() || options_.fixedStep; }
+    bool drawsThisFrame() const { return options_.drawEvery <= 1 || framesRun_ % options_.drawEvery == 0 || lastFrame(); }
+    bool lastFrame() const { return fixedFrames() && framesRun_ + 1 >= options_.frames; }
+
+    DesktopOptions options_;
+    Window window_;
+    bool imguiReady_ = false;
+    ImFont* uiFont_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<ToneAudio> audio_;
+    WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
+    WorldRenderer renderer_;
+    MinimapView minimap_;
+    std::unique_ptr<UiDrawer> ui_;
+    UiPresses presses_;
+    FieldsWindow inspector_;
+    AdOverlay ads_;
+    ConsentPanel consent_;
+    double stepSeconds_ = 0;  // of the frame being stepped
+    std::vector<DrawItem> world_;
+    FrameTiming timing_;
+    double drawCpu_ = 0, drawWall_ = 0, drawThread_ = 0;  // of the frame being stepped
+    double lastFrameBegan_ = 0;
+    int framesRun_ = 0;
+    bool drawing_ = true, drewLast_ = false;
+    bool running_ = true;
+    int exitCode_ = 0;
+};
+
+}  // namespace bc::desktop

@@ -1,0 +1,50 @@
+#include "desktop/MinimapView.h"
+
+#include <algorithm>
+
+#include "desktop/CameraView.h"
+
+namespace bc::desktop {
+
+MinimapView::~MinimapView() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (texture_) glDeleteTextures(1, &texture_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+}
+
+void MinimapView::resize(int width, int height) {
+    if (width == width_ && height == height_ && framebuffer_) return;
+    width_ = width;
+    height_ = height;
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenTextures(1, &texture_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GLuint MinimapView::render(WorldRenderer& renderer, std::vector<DrawItem>& items, Vec3 centre, float metresWide,
+                           float metresHigh, int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    resize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    View view = topDownView(centre, metresWide, metresHigh, width, height);
+    renderer.draw(items, view);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return texture_;
+}
+
+}  // namespace bc::desktop

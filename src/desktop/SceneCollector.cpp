@@ -1,0 +1,60 @@
+#include "desktop/SceneCollector.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Engine.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SpriteRenderer.h"
+
+namespace bc::desktop {
+namespace {
+
+Shape shapeOf(MeshRenderer::Shape shape) {
+    switch (shape) {
+        case MeshRenderer::Shape::Plane: return Shape::Plane;
+        case MeshRenderer::Shape::Box: return Shape::Box;
+        case MeshRenderer::Shape::Capsule: return Shape::Capsule;
+        case MeshRenderer::Shape::Sphere: return Shape::Sphere;
+        case MeshRenderer::Shape::Cylinder: return Shape::Cylinder;
+    }
+    return Shape::Box;
+}
+
+// Colours may be written above 1 by the scene (255 meaning full); the
+// screen takes 0..1.
+glm::vec4 toVec4(Color c) {
+    return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+            std::clamp(c.a, 0.0f, 1.0f)};
+}
+
+}  // namespace
+
+// Composed through the parents as full matrices: a rotated wheel under a
+// stretched car body keeps the shape the scene editor shows.
+glm::mat4 worldMatrix(const Transform& transform) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.localPosition());
+    m *= glm::mat4_cast(transform.localRotation());
+    m = glm::scale(m, transform.localScale());
+    const GameObject* parent = transform.gameObject().parent();
+    return parent ? worldMatrix(parent->transform()) * m : m;
+}
+
+void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
+    out.clear();
+    for (GameObject* object : engine.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            if (component->isDestroyed()) continue;
+            if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
+                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), toVec4(mesh->color())});
+            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+                if (sprite->visible())
+                    out.push_back({Shape::Quad, worldMatrix(object->transform()), toVec4(sprite->color())});
+            }
+        }
+    }
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,69 @@
+#include "desktop/SkyBackdrop.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/WorldRenderer.h"
+
+namespace bc::desktop {
+namespace {
+
+const char* kSkyVertexShader = R"(#version 330 core
+out vec2 ndc;
+void main() {
+    ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragmentShader = R"(#version 330 core
+in vec2 ndc;
+uniform mat4 inverseViewProjection;
+uniform vec3 sky;
+uniform vec3 horizon;
+uniform vec3 ground;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 above = mix(horizon, sky, smoothstep(0.0, 0.35, direction.y));
+    vec3 below = mix(horizon, ground, smoothstep(0.0, 0.08, -direction.y));
+    fragColor = vec4(direction.y >= 0.0 ? above : below, 1.0);
+}
+)";
+
+}  // namespace
+
+SkyBackdrop::~SkyBackdrop() {
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool SkyBackdrop::init() {
+    if (!program_.build(kSkyVertexShader, kSkyFragmentShader)) return false;
+    inverseViewProjection_ = program_.uniform("inverseViewProjection");
+    sky_ = program_.uniform("sky");
+    horizon_ = program_.uniform("horizon");
+    ground_ = program_.uniform("ground");
+    glGenVertexArrays(1, &vertexArray_);
+    return true;
+}
+
+void SkyBackdrop::draw(const View& view) {
+    if (!program_.valid()) return;
+    const glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    // The horizon is the sky paled towards white, as haze makes it.
+    const glm::vec3 sky(view.sky);
+    const glm::vec3 horizon = glm::mix(sky, glm::vec3(1.0f), 0.45f);
+    program_.use();
+    glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_, 1, glm::value_ptr(sky));
+    glUniform3fv(horizon_, 1, glm::value_ptr(horizon));
+    glUniform3fv(ground_, 1, glm::value_ptr(view.ground));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace bc::desktop

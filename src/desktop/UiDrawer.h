@@ -1,0 +1,87 @@
+#pragma once
+#include <set>
+#include <vector>
+
+#include "desktop/MinimapView.h"
+#include "desktop/WorldRenderer.h"
+#include "platform/Engine.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/UiElement.h"
+
+struct ImDrawList;
+struct ImFont;
+struct ImVec2;
+
+namespace bc {
+class Engine;
+class GameObject;
+class Image;
+class Minimap;
+class Text;
+class Toggle;
+}  // namespace bc
+
+namespace bc::desktop {
+
+// A label of a world-space canvas as it was drawn: where a finger goes to
+// press the button it belongs to.
+struct WorldLabel {
+    ObjectHandle object;  // the label's object (it may be gone by the next frame)
+    ScreenRect rect;                     // on the reference screen
+};
+
+// What the UI drawing needs to know about the window this frame.
+struct UiFrame {
+    float width = 1280, height = 720;  // window size in ImGui's display units
+    float framebufferScale = 1;        // pixels per display unit
+    Vec2 pointer{-1, -1};              // mouse on the reference screen
+    bool pressing = false;             // left button held in the game view
+};
+
+// Draws the UI model over the world with Dear ImGui's draw lists: first the
+// labels of world-space canvases over the objects that carry them, then the
+// screen-space UI in the engine's draw order: images (their drawn art, see
+// SpriteArt.h, in their colour and alpha, or their fill),
+// labels, the state of buttons and toggles under the pointer, the minimap. The 1280x720
+// reference screen is stretched to the window; text scales with the
+// smaller of the two factors so it keeps its shape.
+class UiDrawer {
+public:
+    UiDrawer(WorldRenderer& renderer, MinimapView& minimap) : renderer_(renderer), minimap_(minimap) {}
+
+    // The font the game's labels are drawn with (null: ImGui's own).
+    void setFont(ImFont* font) { font_ = font; }
+    // `view` is the camera the world was drawn from: labels on world-space
+    // canvases are placed over their objects through it.
+    void draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
+              const UiFrame& frame);
+    // The world-space labels of the last frame drawn, back to front.
+    const std::vector<WorldLabel>& worldLabels() const { return worldLabels_; }
+
+private:
+    void drawWorldLabels(const Engine& engine, const View& view);
+    void drawWorldLabel(const Text& text, const View& view);
+    void drawElement(const UiElement& element);
+    void drawImage(const Image& image, const ScreenRect& rect, float alpha);
+    void drawText(const Text& text, const ScreenRect& rect, float alpha);
+    void drawPressHighlight(const ScreenRect& rect, float alpha, bool round);
+    void drawShape(const ScreenRect& rect, unsigned colour, bool round);
+    void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha, bool round);
+    void drawMinimap(const Minimap& minimap, const ScreenRect& rect, float alpha);
+    void drawSpriteName(const std::string& name, const ScreenRect& rect, unsigned colour);
+
+    ImVec2 toScreen(Vec2 reference) const;
+    float textScale() const;
+
+    WorldRenderer& renderer_;
+    MinimapView& minimap_;
+    ImFont* font_ = nullptr;
+    // Valid during draw().
+    ImDrawList* list_ = nullptr;
+    std::vector<DrawItem>* world_ = nullptr;
+    UiFrame frame_;
+    std::set<const Minimap*> drawnMaps_;
+    std::vector<WorldLabel> worldLabels_;
+};
+
+}  // namespace bc::desktop

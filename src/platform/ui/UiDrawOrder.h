@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "platform/ui/UiElement.h"
+
+namespace bc {
+
+class Engine;
+
+// Every object shown under an enabled screen-space root canvas, back to
+// front: canvases by ascending sortOrder (creation order for ties), each
+// tree depth-first in child order. Inactive objects and the subtrees of
+// disabled canvases are left out.
+std::vector<UiElement> uiDrawOrder(const Engine& engine);
+
+}  // namespace bc
