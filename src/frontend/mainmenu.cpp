@@ -165,6 +165,7 @@ void mainmenu::ResetGame() {
     bc::SettingsStore& store = engine().settings();
     store.setInt(keys::LevelKey, 0);
     store.setInt(keys::SavedQuest, 0);
+    store.setInt(keys::SavedQuest2, 0);  // the second chapter starts over with the first
     store.setInt(keys::TotalScore, 0);
     store.setInt(keys::car1, 0);
     store.setInt(keys::car2, 0);

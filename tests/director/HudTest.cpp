@@ -75,7 +75,8 @@ TEST_F(Hud, OkOfTheInstructionPanelStartsPlayByStage) {
         {4, true, false, {"Game_Sart_Level_5"}, {}},
         {7, false, false, {"Game_Sart_Level_8"}, {}},
         {9, true, false, {"Game_Sart_Level_10"}, {}},
-        {12, true, false, {}, {}},
+        {12, true, false, {"Game_Sart_Level_13"}, {}},  // the second chapter names its levels alike
+        {14, true, false, {"Game_Sart_Level_15"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
