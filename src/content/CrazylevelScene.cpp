@@ -30,6 +30,7 @@ constexpr float kButtonSide = 120;
 constexpr float kButtonStep = 144;  // from one button to the next, across and down
 constexpr float kBoardMargin = 20;
 constexpr float kHeaderHeight = 44;  // the chapter's name above its buttons
+constexpr float kBoardBottom = 12;   // below the last row
 constexpr float kBoardWidth = 2 * kBoardMargin + (kColumns - 1) * kButtonStep + kButtonSide;
 // The first three buttons' own tint, until the hint has been dismissed once.
 constexpr Color kFirstLevelsTint{0.98f, 0.85f, 0.55f, 1};
@@ -61,14 +62,14 @@ CLManager& buildManager(Engine& e) {
 // whitened. Returns the board.
 GameObject& chapterBoard(Engine& e, GameObject& panel, const std::string& name, const std::string& title, float topY,
                          int rows) {
-    const float height = kHeaderHeight + (rows - 1) * kButtonStep + kButtonSide + kBoardMargin - 8;
+    const float height = kHeaderHeight + (rows - 1) * kButtonStep + kButtonSide + kBoardBottom;
     GameObject& board = image(e, name + "Board", panel, top({0, topY}, {kBoardWidth, height}), kBoardColour, "board").gameObject();
     label(e, name + "Title", board, topLeft({kBoardMargin, 4}, {170, 40}), title, 30, kWhite);
     return board;
 }
 
-// Button `index` of a chapter's container, numbered `level` (counted from 1)
-// and bound to setLevel with its stage.
+// Button `index` of a chapter's container: it shows the stage's level number
+// (the stage + 1) and is bound to setLevel with the stage.
 void levelButton(Engine& e, GameObject& container, CLManager& levels, int index, int stage, Color tint) {
     const float x = kButtonStep * static_cast<float>(index % kColumns);
     const float y = kButtonStep * static_cast<float>(index / kColumns);

@@ -2,8 +2,9 @@
 // calls: the instruction and info panels, the tutorial pages and the
 // in-stage tutorial, the success panel, the two chapters' final panels,
 // the failure, pause and rate-us panels, the dialogue panel with its skip
-// buttons, and the two fade images. Draw order: HUD, then the fades, then the dialogue (so a
-// page press works during a fade), then the panels, which catch touches.
+// buttons, and the two fade images. Draw order: HUD, then the fades, then
+// the dialogue (so a page press works during a fade), then the panels,
+// which catch touches.
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
 #include "director/Tutorials.h"
