@@ -364,7 +364,9 @@ private:
     void showCarChild5(bool shown);
     void getIntoCar(bool stage3Stops);
     void recordProgress();
+    bool playsSecondChapter() const;
     bool leavingRecordsProgress() const;
+    bool finalHomeRecordsProgress() const;
     void logStageEvent(const char* prefix) const;
     void logStageLine(const char* prefix, int lastStage) const;
     void setFadeAlpha(bc::Image* image, float alpha);

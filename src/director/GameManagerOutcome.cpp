@@ -26,9 +26,11 @@ constexpr int kLastStage = chapters::kSecondChapterLastStage;
 
 // ---- analytics ----
 
-// Events name the level, counted from 1, in both chapters.
+// Events name the level, counted from 1: the first chapter's always, the
+// second chapter's once it is open; stages 10 to 14 played before that log
+// none.
 void GameManager::logStageEvent(const char* prefix) const {
-    if (Level < 0 || Level > kLastStage) return;
+    if (Level < 0 || (Level > kFirstChapterEnd && !playsSecondChapter())) return;
     engine().analytics().logEvent(prefix + std::to_string(Level + 1));
 }
 
@@ -37,9 +39,11 @@ void GameManager::logStageLine(const char* prefix, int lastStage) const {
     engine().log().info(prefix + std::to_string(Level + 1));
 }
 
+bool GameManager::playsSecondChapter() const { return chapters::playsSecondChapter(engine().settings(), Level); }
+
 void GameManager::recordProgress() {
     auto* progress = gameObject().getComponent<CLProgress>();
-    if (chapters::inSecondChapter(Level))
+    if (playsSecondChapter())
         progress->updateSecondChapter("Quest", Level);
     else
         progress->updateLevel("Quest", Level);
@@ -47,10 +51,15 @@ void GameManager::recordProgress() {
 
 // The next-level, home and shop buttons of the success panel record the
 // stage as completed, except after a chapter's last stage, whose progress
-// only the final panel's home button records.
+// only the final panel's home button records, and except in stages 10 to 14
+// while the second chapter is closed.
 bool GameManager::leavingRecordsProgress() const {
-    return Level < kFirstChapterEnd || (chapters::inSecondChapter(Level) && !chapters::endsAChapter(Level));
+    return Level < kFirstChapterEnd || (playsSecondChapter() && Level != kLastStage);
 }
+
+// The final home button records the last stage of a chapter; stages 10 to
+// 14 reach it with the second chapter closed too, and record nothing then.
+bool GameManager::finalHomeRecordsProgress() const { return Level <= kFirstChapterEnd || playsSecondChapter(); }
 
 // ---- success and failure ----
 
@@ -126,7 +135,7 @@ void GameManager::nextLevel() {
     addCoins(store, Score, kBonus);
     show(game_Success, false);
     setTimeScale(1);
-    if (Level == kFirstChapterEnd)
+    if (!playsSecondChapter() && Level >= kFirstChapterEnd)
         show(game_Success_Last, true);
     else if (Level >= kLastStage)
         show(game_Success_Last2, true);
@@ -181,7 +190,7 @@ void GameManager::HomeSuccess() {
     addCoins(engine().settings(), Score, kBonus);
     engine().scenes().loadScene("MainMenu");
     loadingCanvas = true;
-    if (Level <= kLastStage) recordProgress();
+    if (finalHomeRecordsProgress()) recordProgress();
     if (AdCalls* ads = adCalls(engine())) {
         ads->HideNativeBanner();
         ads->HideTopBanner();

@@ -16,6 +16,10 @@ bool endsAChapter(int stage) { return stage == kFirstChapterLastStage || stage =
 
 bool secondChapterOpen(const bc::SettingsStore& store) { return store.getInt(keys::SavedQuest) >= kFirstChapterDone; }
 
+bool playsSecondChapter(const bc::SettingsStore& store, int stage) {
+    return inSecondChapter(stage) && secondChapterOpen(store);
+}
+
 bool stageUnlocked(const bc::SettingsStore& store, int stage) {
     if (stage < kSecondChapterFirstStage) return stage <= store.getInt(keys::SavedQuest);
     if (stage > kSecondChapterLastStage) return false;

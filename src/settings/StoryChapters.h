@@ -20,6 +20,11 @@ bool inSecondChapter(int stage);
 // chapter's final panel instead of another stage.
 bool endsAChapter(int stage);
 bool secondChapterOpen(const bc::SettingsStore& store);
+// Whether a stage is played as a level of the second chapter: its stages
+// while the chapter is open. Until then stages 10 to 14 keep the old
+// behaviour of stages past the story's end (no events, the first chapter's
+// final panel, no progress), whoever loads them.
+bool playsSecondChapter(const bc::SettingsStore& store, int stage);
 // Whether the level selection lets the player choose the stage.
 bool stageUnlocked(const bc::SettingsStore& store, int stage);
 // A second-chapter stage was completed: "SavedQuest2" rises to open the next

@@ -34,6 +34,24 @@ TEST(StoryChapters, TheSecondChapterOpensOnlyAfterTheFirstAndThenLevelByLevel) {
     }
 }
 
+// Stages 10 to 14 count as second-chapter levels only once chapter one is
+// finished; a stored "Quest" alone does not make them so.
+TEST(StoryChapters, StagesPlayAsSecondChapterLevelsOnlyWhileItIsOpen) {
+    struct Case {
+        int first, stage;  // first < 0 leaves "SavedQuest" absent
+        bool plays;
+    };
+    const Case cases[] = {
+        {-1, 10, false}, {0, 12, false}, {9, 10, false}, {9, 14, false},
+        {10, 10, true},  {10, 14, true}, {10, 9, false}, {10, 15, false},
+    };
+    for (const Case& c : cases) {
+        bc::MemoryStore store;
+        if (c.first >= 0) store.setInt(keys::SavedQuest, c.first);
+        EXPECT_EQ(chapters::playsSecondChapter(store, c.stage), c.plays) << "SavedQuest " << c.first << ", stage " << c.stage;
+    }
+}
+
 TEST(StoryChapters, CompletingASecondChapterStageRaisesOnlyItsOwnKey) {
     struct Case {
         int before, stage, after;
