@@ -146,6 +146,15 @@ TEST_F(MainMenuTest, ResetClearsProgressOnlyAndReloadsTheMenu) {
     EXPECT_EQ(menu().scoretxt->text(), "0");
 }
 
+TEST_F(MainMenuTest, ResetOfAStoreThatNeverReachedTheSecondChapterAddsNoKeyOfIt) {
+    store().setInt("SavedQuest", 4);
+    load("MainMenu");
+    menu().ResetGame();
+    engine.step();
+    EXPECT_EQ(store().getInt("SavedQuest"), 0);
+    EXPECT_FALSE(store().hasKey("SavedQuest2"));
+}
+
 TEST_F(MainMenuTest, FeedbackMailWithEmptySubjectAndBodyKeepsBothParts) {
     load("MainMenu");
     menu().mailto = "help@brindlecove.example";
