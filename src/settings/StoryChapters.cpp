@@ -12,8 +12,6 @@ constexpr int kFirstChapterDone = kFirstChapterLastStage + 1;  // "SavedQuest" o
 
 bool inSecondChapter(int stage) { return stage >= kSecondChapterFirstStage && stage <= kSecondChapterLastStage; }
 
-bool endsAChapter(int stage) { return stage == kFirstChapterLastStage || stage == kSecondChapterLastStage; }
-
 bool secondChapterOpen(const bc::SettingsStore& store) { return store.getInt(keys::SavedQuest) >= kFirstChapterDone; }
 
 bool playsSecondChapter(const bc::SettingsStore& store, int stage) {

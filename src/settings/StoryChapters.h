@@ -16,14 +16,11 @@ inline constexpr int kSecondChapterLastStage = 14;
 inline constexpr int kSecondChapterLevels = kSecondChapterLastStage - kSecondChapterFirstStage + 1;
 
 bool inSecondChapter(int stage);
-// The last stage of either chapter, whose next-level button opens the
-// chapter's final panel instead of another stage.
-bool endsAChapter(int stage);
 bool secondChapterOpen(const bc::SettingsStore& store);
 // Whether a stage is played as a level of the second chapter: its stages
-// while the chapter is open. Until then stages 10 to 14 keep the old
-// behaviour of stages past the story's end (no events, the first chapter's
-// final panel, no progress), whoever loads them.
+// while the chapter is open. Until then stages 10 to 14, whoever loads
+// them, end as stages past the story's end do: no events, the first
+// chapter's final panel, no progress.
 bool playsSecondChapter(const bc::SettingsStore& store, int stage);
 // Whether the level selection lets the player choose the stage.
 bool stageUnlocked(const bc::SettingsStore& store, int stage);
