@@ -8,6 +8,7 @@
 #include "platform/services/SecondAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/StoryChapters.h"
 
 MediationManager* MediationManager::Instance = nullptr;
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kMediumRectangleX = 0;
 constexpr int kMediumRectangleY = 52;
 constexpr int kRewardCoins = 50;
-constexpr int kLastSkippableLevel = 9;
 }  // namespace
 
 MediationManager::MediationManager() : alive_(std::make_shared<bool>(true)) {}
@@ -331,8 +331,7 @@ void MediationManager::HandleRewardedAdClosed(bc::RewardedAd&) {
 void MediationManager::grantLevelSkip() {
     bc::SettingsStore& store = engine().settings();
     store.deleteKey(keys::skiplvl);
-    const int saved = store.getInt(keys::SavedQuest);
-    if (saved <= kLastSkippableLevel) store.setInt(keys::SavedQuest, saved + 1);
+    chapters::skipOneLevel(store);
     engine().scenes().loadScene("CrazylevelScene");
 }
 

@@ -16,7 +16,8 @@ namespace bc {
 
 namespace {
 
-constexpr int kLastLevelStage = 9;
+constexpr int kFirstChapterEnd = 9;    // its final panel's home button leads to the menu
+constexpr int kSecondChapterEnd = 14;  // and then the second chapter's, to the end of the story
 constexpr double kQuietSeconds = 40;           // the front end is stuck after this long without news
 constexpr double kPanelSettles = 3;            // the success panel's own steps are done by then
 constexpr double kLeaveSeconds = 30;
@@ -46,7 +47,7 @@ int leavingScore(const ButtonSeen& seen) {
 }
 
 struct Checklist {
-    bool menu = false, privacy = false, shop = false, selection = false, finalHome = false;
+    bool menu = false, privacy = false, shop = false, selection = false, finalHome = false, secondFinalHome = false;
 };
 
 void note(AutoplaySession& s, Checklist& c) {
@@ -78,10 +79,20 @@ bool leaveStage(AutoplaySession& s) {
 void printStore(std::ostream& out, Engine& e) {
     SettingsStore& store = e.settings();
     out << "\nfinal store:";
-    for (const char* key : {"Quest", "SavedQuest", "TotalScore", "UnlockCar01", "UnlockCar02", "UnlockCar10", "UnlockCar11",
+    for (const char* key : {"Quest", "SavedQuest", "SavedQuest2", "TotalScore", "UnlockCar01", "UnlockCar02", "UnlockCar10", "UnlockCar11",
                             "UnlockCar12", "UnLockPlayer", "carNo", "car1", "car2"})
         out << ' ' << key << '=' << (store.hasKey(key) ? std::to_string(store.getInt(key)) : std::string("absent"));
     out << '\n';
+}
+
+// One table per chapter: levels 1 to 10, then 11 to 15.
+void printChapterTables(std::ostream& out, const std::vector<StageResult>& stages) {
+    const auto second = std::find_if(stages.begin(), stages.end(), [](const StageResult& r) { return r.stage > kFirstChapterEnd; });
+    out << "\nchapter 1";
+    printStageTable(out, {stages.begin(), second});
+    if (second == stages.end()) return;
+    out << "\nchapter 2";
+    printStageTable(out, {second, stages.end()});
 }
 
 }  // namespace
@@ -113,12 +124,13 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
             if (!result.succeeded()) stopped = "level " + std::to_string(stage + 1) + " did not succeed";
             else if (stage != expected) stopped = "stage " + std::to_string(stage) + " came where stage " + std::to_string(expected) + " was due";
             else if (!leaveStage(s)) stopped = "the success panel of stage " + std::to_string(stage) + " could not be left";
-            else if (stage == kLastLevelStage) checks.finalHome = e.scenes().currentScene() == "MainMenu";
+            else if (stage == kFirstChapterEnd) checks.finalHome = e.scenes().currentScene() == "MainMenu";
+            else if (stage == kSecondChapterEnd) checks.secondFinalHome = e.scenes().currentScene() == "MainMenu";
             ++expected;
             quietSince = s.clock();
             continue;
         }
-        if (checks.finalHome && scene == "MainMenu") break;
+        if (checks.secondFinalHome && scene == "MainMenu") break;
         s.step(frontEnd);
         quietSince = std::max({quietSince, s.observer().lastNewsAt(), s.lastActionFrame() / 60.0});
         if (s.clock() - quietSince > kQuietSeconds)
@@ -126,18 +138,22 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
         else if (s.clock() > kStoryCap)
             stopped = "the story took longer than three hours of play";
     }
-    if (checks.finalHome) s.observer().say("story: the final panel's home button led to the main menu");
+    if (checks.secondFinalHome) s.observer().say("story: the second chapter's final home button led to the main menu");
     for (int i = 0; i < 120; ++i) s.step(frontEnd);  // the menu settles and stores what it stores
-    printStageTable(out, story.stages);
+    printChapterTables(out, story.stages);
     printStore(out, e);
-    const bool allLevels = expected == kLastLevelStage + 1 &&
+    const bool allLevels = expected == kSecondChapterEnd + 1 &&
                            std::all_of(story.stages.begin(), story.stages.end(), [](const StageResult& r) { return r.succeeded(); });
-    const bool progress = e.settings().getInt("Quest") == 10 && e.settings().getInt("SavedQuest") == 10;
-    story.passed = checks.menu && checks.privacy && checks.shop && checks.selection && allLevels && checks.finalHome && progress;
+    const SettingsStore& store = e.settings();
+    const bool progress = store.getInt("Quest") == kSecondChapterEnd && store.getInt("SavedQuest") == 10 &&
+                          store.getInt("SavedQuest2") == 5;
+    story.passed = checks.menu && checks.privacy && checks.shop && checks.selection && allLevels && checks.finalHome &&
+                   checks.secondFinalHome && progress;
     out << "story: consent and menu " << (checks.menu ? "yes" : "NO") << ", privacy accepted " << (checks.privacy ? "yes" : "NO")
         << ", shop " << (checks.shop ? "yes" : "NO") << ", level selection " << (checks.selection ? "yes" : "NO")
-        << ", levels 1 to 10 " << (allLevels ? "yes" : "NO") << ", final home " << (checks.finalHome ? "yes" : "NO")
-        << ", Quest and SavedQuest 10 " << (progress ? "yes" : "NO") << '\n';
+        << ", levels 1 to 15 " << (allLevels ? "yes" : "NO") << ", final home of chapter 1 "
+        << (checks.finalHome ? "yes" : "NO") << " and of chapter 2 " << (checks.secondFinalHome ? "yes" : "NO")
+        << ", SavedQuest 10 and SavedQuest2 5 " << (progress ? "yes" : "NO") << '\n';
     if (!stopped.empty()) out << "story stopped: " << stopped << '\n';
     out << (story.passed ? "the story was played to its end\n" : "the story was NOT played to its end\n");
     return story;

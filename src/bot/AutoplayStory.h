@@ -4,8 +4,11 @@
 // leads through the shop (the car panel's Play) to the level selection,
 // level 1 is chosen, and each level's success panel leads on with its
 // next-level button, up to the final panel after level 10, whose home
-// button ends the story in the menu. Every step is checked and the final
-// store printed; the run passes only when all of it happened.
+// button leads to the menu; from there the same way to the level selection,
+// where the second chapter is now open, and through levels 11 to 15 to its
+// final panel, whose home button ends the story in the menu. Every step is
+// checked, a table printed per chapter and the final store; the run passes
+// only when all of it happened.
 #include <iosfwd>
 #include <vector>
 

@@ -1,6 +1,8 @@
-// "CrazylevelScene": the level selection. Ten level buttons in two rows
-// under the container (child i is level i), the level-skip video button,
-// the back button, the first-visit hint, and the progress mirror `test`.
+// "CrazylevelScene": the level selection. The first chapter's ten level
+// buttons in two rows under the container (child i is level i), the second
+// chapter's five in one row under container2 (child j is stage 10 + j) with
+// the line that says how to open it, the level-skip video button, the back
+// button, the first-visit hint, and the progress mirror `test`.
 #include <string>
 
 #include "content/FrontEndProps.h"
@@ -21,8 +23,15 @@ namespace {
 
 using namespace ui;
 
-constexpr int kLevels = 10;
+constexpr int kLevels = 10;         // the first chapter's
+constexpr int kSecondLevels = 5;    // the second chapter's: stages 10 to 14
 constexpr int kColumns = 5;
+constexpr float kButtonSide = 120;
+constexpr float kButtonStep = 144;  // from one button to the next, across and down
+constexpr float kBoardMargin = 20;
+constexpr float kHeaderHeight = 44;  // the chapter's name above its buttons
+constexpr float kBoardBottom = 12;   // below the last row
+constexpr float kBoardWidth = 2 * kBoardMargin + (kColumns - 1) * kButtonStep + kButtonSide;
 // The first three buttons' own tint, until the hint has been dismissed once.
 constexpr Color kFirstLevelsTint{0.98f, 0.85f, 0.55f, 1};
 constexpr Color kPanelColour{0.55f, 0.78f, 0.97f, 1};
@@ -36,6 +45,8 @@ CLManager& buildManager(Engine& e) {
     levels.sound_touch = "ButtonClick";
     levels.lockImage = Sprite{"lock"};
     for (int i = 0; i < kLevels; ++i) levels.levelIcons.push_back(Sprite{"level_" + std::to_string(i + 1)});
+    for (int j = 0; j < kSecondLevels; ++j)
+        levels.levelIcons2.push_back(Sprite{"level_" + std::to_string(kLevels + j + 1)});
     GameObject& music = e.createObject("LevelMusic", &manager);
     auto& source = music.addComponent<AudioSource>();
     source.setClip("LevelSelectMusic");
@@ -46,21 +57,47 @@ CLManager& buildManager(Engine& e) {
     return levels;
 }
 
-// The buttons sit on a board of their own colour, so they stand out also
-// once the panel behind has been whitened.
+// Each chapter's buttons sit on a board of their own colour under the
+// chapter's name, so they stand out also once the panel behind has been
+// whitened. Returns the board.
+GameObject& chapterBoard(Engine& e, GameObject& panel, const std::string& name, const std::string& title, float topY,
+                         int rows) {
+    const float height = kHeaderHeight + (rows - 1) * kButtonStep + kButtonSide + kBoardBottom;
+    GameObject& board = image(e, name + "Board", panel, top({0, topY}, {kBoardWidth, height}), kBoardColour, "board").gameObject();
+    label(e, name + "Title", board, topLeft({kBoardMargin, 4}, {170, 40}), title, 30, kWhite);
+    return board;
+}
+
+// Button `index` of a chapter's container: it shows the stage's level number
+// (the stage + 1) and is bound to setLevel with the stage.
+void levelButton(Engine& e, GameObject& container, CLManager& levels, int index, int stage, Color tint) {
+    const float x = kButtonStep * static_cast<float>(index % kColumns);
+    const float y = kButtonStep * static_cast<float>(index / kColumns);
+    const std::string number = std::to_string(stage + 1);
+    Button& level = button(e, "Level" + number, container, topLeft({x, y}, {kButtonSide, kButtonSide}), "", tint,
+                           "level_" + number);
+    level.bind(levels, "setLevel", stage);
+    label(e, "Number", level.gameObject(), bottom({0, -4}, {110, 38}), number, 32);
+}
+
+GameObject& buttonRow(Engine& e, const std::string& name, GameObject& board, int rows) {
+    const Vec2 size{kBoardWidth - 2 * kBoardMargin, (rows - 1) * kButtonStep + kButtonSide};
+    return node(e, name, board, topLeft({kBoardMargin, kHeaderHeight}, size));
+}
+
 void buildLevelButtons(Engine& e, GameObject& panel, CLManager& levels) {
-    GameObject& board = image(e, "LevelBoard", panel, centre({0, 10}, {1060, 450}), kBoardColour, "board").gameObject();
-    GameObject& container = node(e, "LevelButtons", board, centre({0, 0}, {1000, 400}));
+    GameObject& first = chapterBoard(e, panel, "Chapter1", "Chapter 1", 96, 2);
+    GameObject& container = buttonRow(e, "LevelButtons", first, 2);
     levels.container = &container;
-    for (int i = 0; i < kLevels; ++i) {
-        const float x = 15.0f + 200.0f * static_cast<float>(i % kColumns);
-        const float y = 15.0f + 200.0f * static_cast<float>(i / kColumns);
-        const Color tint = i < 3 ? kFirstLevelsTint : kLevelColour;
-        Button& level = button(e, "Level" + std::to_string(i + 1), container, topLeft({x, y}, {170, 170}), "", tint,
-                               "level_" + std::to_string(i + 1));
-        level.bind(levels, "setLevel", i);
-        label(e, "Number", level.gameObject(), bottom({0, -8}, {150, 44}), std::to_string(i + 1), 36);
-    }
+    for (int i = 0; i < kLevels; ++i) levelButton(e, container, levels, i, i, i < 3 ? kFirstLevelsTint : kLevelColour);
+
+    GameObject& second = chapterBoard(e, panel, "Chapter2", "Chapter 2", 428, 1);
+    GameObject& container2 = buttonRow(e, "Chapter2Buttons", second, 1);
+    levels.container2 = &container2;
+    for (int j = 0; j < kSecondLevels; ++j) levelButton(e, container2, levels, j, kLevels + j, kLevelColour);
+    levels.lockedLine = &label(e, "Chapter2Locked", second, topRight({-kBoardMargin, 4}, {500, 40}),
+                               "Finish level 10 to open this chapter.", 26, kGold)
+                             .gameObject();
 }
 
 void buildOnboarding(Engine& e, GameObject& canvas, CLManager& levels) {
@@ -78,7 +115,10 @@ void checkLevels(const CLManager& levels) {
     require(levels.mainPanel, "CLManager.mainPanel");
     require(levels.container, "CLManager.container");
     require(levels.sManager, "CLManager.sManager");
+    require(levels.container2, "CLManager.container2");
+    require(levels.lockedLine, "CLManager.lockedLine");
     if (levels.container->childCount() != kLevels) failMissing("CLManager.container/9");
+    if (levels.container2->childCount() != kSecondLevels) failMissing("CLManager.container2/4");
 }
 
 }  // namespace

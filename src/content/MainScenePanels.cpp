@@ -1,9 +1,10 @@
 // The panels over the game view, each button bound to the operation it
 // calls: the instruction and info panels, the tutorial pages and the
-// in-stage tutorial, the success, final and failure panels, the pause and
-// rate-us panels, the dialogue panel with its skip buttons, and the two
-// fade images. Draw order: HUD, then the fades, then the dialogue (so a
-// page press works during a fade), then the panels, which catch touches.
+// in-stage tutorial, the success panel, the two chapters' final panels,
+// the failure, pause and rate-us panels, the dialogue panel with its skip
+// buttons, and the two fade images. Draw order: HUD, then the fades, then
+// the dialogue (so a page press works during a fade), then the panels,
+// which catch touches.
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
 #include "director/Tutorials.h"
@@ -29,6 +30,10 @@ const char* const kTutorialPages[] = {
     "Walk with the joystick. The light column, the minimap and the arrows show the next goal.",
     "Buttons appear when there is something to do. Finish before the timer runs out.",
 };
+
+const char* const kSecondChapterClosing =
+    "The shopping is done, the boxes are unpacked and the family photo hangs on the wall. "
+    "Thank you for playing!";
 
 const char* const kInStageTutorialPages[] = {
     "Move the joystick to walk.",
@@ -121,6 +126,13 @@ void MainSceneBuilder::buildOutcomePanels(GameObject& canvas) {
     uiText("final title", lastBoard, {40, 60, 620, 160}, "Your family has a new home!", 40);
     bindDirector(uiButton("final home", lastBoard, {275, 320, 150, 70}, "Home"), "HomeSuccess");
     d_->game_Success_Last = &last;
+
+    GameObject& chapterEnd = uiPanel("game_Success_Last2", canvas, kScreen, kDim, false);
+    GameObject& chapterEndBoard = uiPanel("final board 2", chapterEnd, kBoardRect, kBoard);
+    uiText("final title 2", chapterEndBoard, {40, 40, 620, 60}, "Home, sweet home!", 40);
+    uiText("closing text", chapterEndBoard, {40, 120, 620, 170}, kSecondChapterClosing, 28);
+    bindDirector(uiButton("final home 2", chapterEndBoard, {275, 320, 150, 70}, "Home"), "HomeSuccess");
+    d_->game_Success_Last2 = &chapterEnd;
 
     GameObject& fail = uiPanel("game_fail", canvas, kScreen, kDim, false);
     GameObject& failBoard = uiPanel("fail board", fail, kBoardRect, kBoard);

@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, SpriteArtKind> kNames[] = {
     {"toturial", SpriteArtKind::Panel}, {"cut caption", SpriteArtKind::Panel},
     {"game_Success", SpriteArtKind::Panel}, {"success board", SpriteArtKind::Panel},
     {"game_Success_Last", SpriteArtKind::Panel}, {"final board", SpriteArtKind::Panel},
+    {"game_Success_Last2", SpriteArtKind::Panel}, {"final board 2", SpriteArtKind::Panel},
     {"game_fail", SpriteArtKind::Panel}, {"fail board", SpriteArtKind::Panel}, {"pause", SpriteArtKind::Panel},
     {"pause board", SpriteArtKind::Panel}, {"RateusCanvas", SpriteArtKind::Panel},
     {"rate board", SpriteArtKind::Panel}, {"discusionbackground", SpriteArtKind::Panel},

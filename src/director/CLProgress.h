@@ -14,6 +14,12 @@ public:
     // lowered, so replaying an early level keeps later levels open.
     void updateLevel(const std::string& key, int currentLevel);
 
+    // The same for a stage of the second chapter, whose own key is
+    // "SavedQuest2" (settings/StoryChapters.h); "SavedQuest" is left alone.
+    // After the chapter's last stage `key` keeps that stage: there is no
+    // stage after it to play.
+    void updateSecondChapter(const std::string& key, int currentLevel);
+
     // The same as updateLevel, then the new value stored under `key`.
     // (frontend/CLProgressLevels.cpp; nothing in the game calls these two.)
     int getUpdatedLevel(const std::string& key, int currentLevel);

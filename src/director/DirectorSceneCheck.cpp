@@ -190,6 +190,7 @@ void checkCamerasAndHud(const GameManager& d) {
                            {d.Infobtn, "Infobtn"}, {d.pause, "pause"}, {d.joystick, "joystick"},
                            {d.instructionPopUp, "instructionPopUp"}, {d.infoPopUp, "infoPopUp"},
                            {d.game_Success, "game_Success"}, {d.game_Success_Last, "game_Success_Last"},
+                           {d.game_Success_Last2, "game_Success_Last2"},
                            {d.game_fail, "game_fail"}, {d.RateusCanvas, "RateusCanvas"},
                            {d.discusionbackground, "discusionbackground"}, {d.SkipDialogueBtn, "SkipDialogueBtn"},
                            {d.Callbtn, "Callbtn"}})

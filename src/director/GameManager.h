@@ -178,6 +178,7 @@ public:
     bc::GameObject* game_Success = nullptr;
     bc::GameObject* rewardBtn = nullptr;
     bc::GameObject* game_Success_Last = nullptr;
+    bc::GameObject* game_Success_Last2 = nullptr;  // the second chapter's final panel, after stage 14
     bc::GameObject* game_fail = nullptr;
     bc::GameObject* RateusCanvas = nullptr;
     bc::GameObject* discusionbackground = nullptr;
@@ -363,6 +364,9 @@ private:
     void showCarChild5(bool shown);
     void getIntoCar(bool stage3Stops);
     void recordProgress();
+    bool playsSecondChapter() const;
+    bool leavingRecordsProgress() const;
+    bool finalHomeRecordsProgress() const;
     void logStageEvent(const char* prefix) const;
     void logStageLine(const char* prefix, int lastStage) const;
     void setFadeAlpha(bc::Image* image, float alpha);

@@ -81,6 +81,7 @@ void GameManager::inspect(bc::FieldList& in) {
     in.ref("game_Success", game_Success);
     in.ref("rewardBtn", rewardBtn);
     in.ref("game_Success_Last", game_Success_Last);
+    in.ref("game_Success_Last2", game_Success_Last2);
     in.ref("game_fail", game_fail);
     in.ref("RateusCanvas", RateusCanvas);
     in.ref("discusionbackground", discusionbackground);

@@ -14,19 +14,23 @@
 #include "platform/ui/Image.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsKeys.h"
+#include "settings/StoryChapters.h"
 
 namespace {
 
 constexpr int kBonus = 500;
-constexpr int kLastStoryStage = 9;
+constexpr int kFirstChapterEnd = chapters::kFirstChapterLastStage;
+constexpr int kLastStage = chapters::kSecondChapterLastStage;
 
 }  // namespace
 
 // ---- analytics ----
 
-// Events name the level, counted from 1; stages 10 to 14 log none.
+// Events name the level, counted from 1: the first chapter's always, the
+// second chapter's once it is open; stages 10 to 14 played before that log
+// none.
 void GameManager::logStageEvent(const char* prefix) const {
-    if (Level < 0 || Level > kLastStoryStage) return;
+    if (Level < 0 || (Level > kFirstChapterEnd && !playsSecondChapter())) return;
     engine().analytics().logEvent(prefix + std::to_string(Level + 1));
 }
 
@@ -35,7 +39,27 @@ void GameManager::logStageLine(const char* prefix, int lastStage) const {
     engine().log().info(prefix + std::to_string(Level + 1));
 }
 
-void GameManager::recordProgress() { gameObject().getComponent<CLProgress>()->updateLevel("Quest", Level); }
+bool GameManager::playsSecondChapter() const { return chapters::playsSecondChapter(engine().settings(), Level); }
+
+void GameManager::recordProgress() {
+    auto* progress = gameObject().getComponent<CLProgress>();
+    if (playsSecondChapter())
+        progress->updateSecondChapter("Quest", Level);
+    else
+        progress->updateLevel("Quest", Level);
+}
+
+// The next-level, home and shop buttons of the success panel record the
+// stage as completed, except after a chapter's last stage, whose progress
+// only the final panel's home button records, and except in stages 10 to 14
+// while the second chapter is closed.
+bool GameManager::leavingRecordsProgress() const {
+    return Level < kFirstChapterEnd || (playsSecondChapter() && Level != kLastStage);
+}
+
+// The final home button records the last stage of a chapter; stages 10 to
+// 14 reach it with the second chapter closed too, and record nothing then.
+bool GameManager::finalHomeRecordsProgress() const { return Level <= kFirstChapterEnd || playsSecondChapter(); }
 
 // ---- success and failure ----
 
@@ -63,9 +87,9 @@ bc::Sequence GameManager::SuccessWait() {
     auto* button = rewardBtn->getComponent<bc::Button>();
     auto* picture = rewardBtn->getComponent<bc::Image>();
     // Stages 10, 12 and 14 have no reward key; they are paid like a reward
-    // already given.
+    // already given, so every second-chapter stage pays 500 on the panel.
     const std::string key = Level < static_cast<int>(unLockInap.size()) ? unLockInap[Level] : "";
-    if (Level % 2 == 1 && Level != kLastStoryStage) {
+    if (Level % 2 == 1 && Level != kFirstChapterEnd) {
         addCoins(store, Score, kBonus);
         button->setInteractable(false);
         picture->setSprite(rewardImg[Level]);
@@ -107,12 +131,14 @@ void GameManager::nextLevel() {
     OnClick();
     bc::SettingsStore& store = engine().settings();
     store.setInt(keys::FromSuccess, 0);
-    if (Level <= 8) recordProgress();
+    if (leavingRecordsProgress()) recordProgress();
     addCoins(store, Score, kBonus);
     show(game_Success, false);
     setTimeScale(1);
-    if (Level > 8)
+    if (!playsSecondChapter() && Level >= kFirstChapterEnd)
         show(game_Success_Last, true);
+    else if (Level >= kLastStage)
+        show(game_Success_Last2, true);
     else
         engine().scenes().loadScene("Loading");
     if (AdCalls* ads = adCalls(engine())) {
@@ -144,7 +170,7 @@ void GameManager::Home() {
     Play_ButtonClickSound();
     bc::SettingsStore& store = engine().settings();
     if (store.getInt(keys::FromSuccess) == 1) {
-        if (Level <= 8) recordProgress();
+        if (leavingRecordsProgress()) recordProgress();
         // Fix: the flag is cleared in every stage, not only up to stage 8; a
         // flag left at 1 by stage 9 made a later unfinished stage's home
         // button record it as completed and pay the bonus.
@@ -164,7 +190,7 @@ void GameManager::HomeSuccess() {
     addCoins(engine().settings(), Score, kBonus);
     engine().scenes().loadScene("MainMenu");
     loadingCanvas = true;
-    if (Level <= kLastStoryStage) recordProgress();
+    if (finalHomeRecordsProgress()) recordProgress();
     if (AdCalls* ads = adCalls(engine())) {
         ads->HideNativeBanner();
         ads->HideTopBanner();
@@ -174,7 +200,7 @@ void GameManager::HomeSuccess() {
 void GameManager::InApp() {
     Play_ButtonClickSound();
     engine().settings().setInt(keys::FromSuccess, 0);
-    if (Level <= 8) recordProgress();
+    if (leavingRecordsProgress()) recordProgress();
     show(game_Success, false);
     setTimeScale(1);
     engine().scenes().loadScene("Inappurchase");

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "settings/SettingsKeys.h"
+#include "settings/StoryChapters.h"
 
 void CLManager::inspect(bc::FieldList& in) {
     in.ref("mainPanel", mainPanel);
@@ -17,6 +18,9 @@ void CLManager::inspect(bc::FieldList& in) {
     in.sprite("lockImage", lockImage);
     in.field("sound_touch", sound_touch);
     in.ref("sManager", sManager);
+    in.ref("container2", container2);
+    in.sprites("levelIcons2", levelIcons2);
+    in.ref("lockedLine", lockedLine);
 }
 
 const bc::OperationTable& CLManager::operations() const {
@@ -40,6 +44,7 @@ void CLManager::start() {
     else if (auto* overlay = gameObject().getComponent<OnBoardCr>())
         overlay->OnBoardingCr();
     showLevelPictures();
+    showSecondChapter();
 }
 
 // A button of an unlocked level with no picture of its own keeps the one
@@ -55,6 +60,21 @@ void CLManager::showLevelPictures() {
     }
 }
 
+void CLManager::showSecondChapter() {
+    if (!container2) return;
+    const bc::SettingsStore& store = engine().settings();
+    if (lockedLine) lockedLine->setActive(!chapters::secondChapterOpen(store));
+    for (int j = 0; j < container2->childCount(); ++j) {
+        auto* picture = container2->child(j)->getComponent<bc::Image>();
+        if (!picture) continue;
+        const bool unlocked = chapters::stageUnlocked(store, chapters::kSecondChapterFirstStage + j);
+        if (!unlocked)
+            picture->setSprite(lockImage);
+        else if (j < static_cast<int>(levelIcons2.size()))
+            picture->setSprite(levelIcons2[static_cast<std::size_t>(j)]);
+    }
+}
+
 // Opaque white, written as 255 for every component the way the scene
 // editor's byte colours are (it renders as full white).
 void CLManager::changeColor() {
@@ -67,7 +87,7 @@ void CLManager::changeColor() {
 void CLManager::setLevel(int selectedLevel) {
     Play_ButtonClickSound();
     bc::SettingsStore& store = engine().settings();
-    if (store.getInt(keys::SavedQuest) < selectedLevel) {
+    if (!chapters::stageUnlocked(store, selectedLevel)) {
         engine().log().info("Level locked");
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 // The level selection screen ("CrazylevelScene"): one button per level
 // under `container` (child i is level i), showing the level's picture while
-// it is unlocked ("SavedQuest" >= i) and the lock otherwise. An unlocked
-// level is stored as the one to play and "Loading" opens; the skip button
-// asks for a rewarded video that unlocks the next level.
+// it is unlocked ("SavedQuest" >= i) and the lock otherwise. The second
+// chapter's buttons are under `container2` (child j is stage 10 + j): all
+// locked, with `lockedLine` saying how to open them, until the first chapter
+// is finished, then unlocked up to "SavedQuest2" (settings/StoryChapters.h).
+// An unlocked level is stored as the one to play and "Loading" opens; the
+// skip button asks for a rewarded video that unlocks the next level.
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ public:
     bc::Sprite lockImage;
     std::string sound_touch;
     bc::AudioSource* sManager = nullptr;   // the screen's background sound
+    bc::GameObject* container2 = nullptr;  // the second chapter's level buttons, in level order
+    std::vector<bc::Sprite> levelIcons2;   // picture of the second chapter's level j
+    bc::GameObject* lockedLine = nullptr;  // shown while the second chapter is locked
 
     void setLevel(int selectedLevel);
     void WatchVideo();
@@ -41,4 +47,5 @@ public:
 
 private:
     void showLevelPictures();
+    void showSecondChapter();
 };

@@ -165,6 +165,9 @@ void mainmenu::ResetGame() {
     bc::SettingsStore& store = engine().settings();
     store.setInt(keys::LevelKey, 0);
     store.setInt(keys::SavedQuest, 0);
+    // The second chapter starts over with the first; a store that never
+    // reached it is left without the key.
+    if (store.hasKey(keys::SavedQuest2)) store.setInt(keys::SavedQuest2, 0);
     store.setInt(keys::TotalScore, 0);
     store.setInt(keys::car1, 0);
     store.setInt(keys::car2, 0);

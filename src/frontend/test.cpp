@@ -10,6 +10,7 @@ void test::inspect(bc::FieldList& in) {
     in.field("RanOnce", RanOnce);
     in.field("Tutorial", Tutorial);
     in.field("SavedQuest", SavedQuest);
+    in.field("SavedQuest2", SavedQuest2);
 }
 
 void test::start() {
@@ -25,6 +26,7 @@ void test::update() {
     const bc::SettingsStore& store = engine().settings();
     Tutorial = store.getInt(keys::Toturial);
     SavedQuest = store.getInt(keys::SavedQuest);
+    SavedQuest2 = store.getInt(keys::SavedQuest2);
     Quest = store.getInt(keys::Quest);
     RanOnce = store.getInt(keys::RanOnce);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A progress mirror for watching the game while it runs: every frame it
-// copies "Quest", "RanOnce", "Toturial" and "SavedQuest" into its fields.
+// copies "Quest", "RanOnce", "Toturial", "SavedQuest" and the second
+// chapter's "SavedQuest2" into its fields.
 // It survives scene loads. Only the first copy stays: a copy made by a later
 // load of its scene destroys itself, so the copies do not pile up over a
 // long session.
@@ -18,6 +19,7 @@ public:
     int RanOnce = 0;
     int Tutorial = 0;
     int SavedQuest = 0;
+    int SavedQuest2 = 0;
 
     void start() override;
     void update() override;

@@ -12,6 +12,7 @@ inline constexpr std::string_view TotalScore = "TotalScore";
 // Story progress.
 inline constexpr std::string_view Quest = "Quest";            // stage to play next, 0-based
 inline constexpr std::string_view SavedQuest = "SavedQuest";  // highest unlocked level
+inline constexpr std::string_view SavedQuest2 = "SavedQuest2";  // the same within the second chapter
 inline constexpr std::string_view skiplvl = "skiplvl";        // presence: a level-skip video is pending
 inline constexpr std::string_view LevelKey = "LevelKey";      // written, never read back
 

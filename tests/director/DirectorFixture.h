@@ -308,6 +308,7 @@ private:
         with<bc::Button>(d.rewardBtn);
         with<bc::Image>(d.rewardBtn);
         d.game_Success_Last = object("game_Success_Last", false);
+        d.game_Success_Last2 = object("game_Success_Last2", false);
         d.game_fail = object("game_fail", false);
         d.RateusCanvas = object("RateusCanvas", false);
         d.temp = 1;

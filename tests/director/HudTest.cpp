@@ -66,6 +66,7 @@ TEST_F(Hud, OkOfTheInstructionPanelStartsPlayByStage) {
         bool rateUs;
         std::vector<std::string> events;
         std::vector<std::string> lines;
+        bool chapterOpen = false;  // "SavedQuest" 10: stages 10 to 14 are the second chapter's levels
     };
     const Case cases[] = {
         {0, true, false, {"Game_Sart_Level_1"}, {"info: Start level 1"}},
@@ -75,11 +76,14 @@ TEST_F(Hud, OkOfTheInstructionPanelStartsPlayByStage) {
         {4, true, false, {"Game_Sart_Level_5"}, {}},
         {7, false, false, {"Game_Sart_Level_8"}, {}},
         {9, true, false, {"Game_Sart_Level_10"}, {}},
-        {12, true, false, {}, {}},
+        {12, true, false, {}, {}},  // past the first chapter while the second is closed: no event
+        {12, true, false, {"Game_Sart_Level_13"}, {}, true},  // the open chapter names its levels alike
+        {14, true, false, {"Game_Sart_Level_15"}, {}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.chapterOpen ? " in the open chapter" : ""));
         store().setInt("Tutorial", 1);
+        store().setInt("SavedQuest", c.chapterOpen ? 10 : 0);
         loadStage(c.stage);
         openInstruction();
         gm().discusionbackground->setActive(true);

@@ -35,6 +35,7 @@ TEST_F(Outcome, SuccessPanelGivesTheStageRewardOnceThenCoins) {
         bool pressable;
         const char* picture;
         Lines lines;
+        bool chapterOpen = false;  // "SavedQuest" 10: stages 10 to 14 are the second chapter's levels
     };
     const Case cases[] = {
         {0, "UnlockCar01", false, 0, true, "reward 0", {"info: success level 1"}},
@@ -46,11 +47,17 @@ TEST_F(Outcome, SuccessPanelGivesTheStageRewardOnceThenCoins) {
         {8, "UnlockCar11", false, 0, true, "reward 8", {}},
         {9, "UnlockCar12", false, 0, true, "reward 9", {}},
         {11, "", false, 500, false, "reward 11", {}},
-        {12, "", false, 500, false, "reward 1", {}},  // no key past the story: paid as already given
+        {12, "", false, 500, false, "reward 1", {}},  // no key past the first chapter: paid as already given
+        {14, "", false, 500, false, "reward 1", {}},
+        {11, "", false, 500, false, "reward 11", {}, true},  // the open chapter pays the same, and logs
+        {12, "", false, 500, false, "reward 1", {}, true},
+        {14, "", false, 500, false, "reward 1", {}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.keyAlreadySet ? " again" : ""));
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.keyAlreadySet ? " again" : "") +
+                     (c.chapterOpen ? " in the open chapter" : ""));
         store().setInt("TotalScore", 100);
+        store().setInt("SavedQuest", c.chapterOpen ? 10 : 0);
         for (const char* key : {"UnlockCar01", "UnlockCar02", "UnLockPlayer", "UnlockCar10", "UnlockCar11", "UnlockCar12"})
             store().deleteKey(key);
         if (c.keyAlreadySet) store().setInt(c.key, 1);
@@ -68,7 +75,8 @@ TEST_F(Outcome, SuccessPanelGivesTheStageRewardOnceThenCoins) {
         EXPECT_EQ(ads->take(), Lines{"ShowNativeBanner"});
         EXPECT_EQ(engine.timeScale(), 1);
         finishSuccessPanel();
-        const Lines events = c.stage <= 9 ? Lines{"Success_Level_" + std::to_string(c.stage + 1)} : Lines{};
+        const bool logged = c.stage <= 9 || c.chapterOpen;
+        const Lines events = logged ? Lines{"Success_Level_" + std::to_string(c.stage + 1)} : Lines{};
         EXPECT_EQ(engine.analytics().takeRecent(), events);
         EXPECT_EQ(engine.log().takeRecent(), c.lines);
         EXPECT_EQ(engine.timeScale(), 0);
@@ -125,6 +133,7 @@ TEST_F(Outcome, AfterTheLastStoryStageNextLevelShowsTheFinalPanelAndItsHomeEndsT
     finishSuccessPanel();
     gm().nextLevel();
     EXPECT_TRUE(shown(gm().game_Success_Last));
+    EXPECT_FALSE(shown(gm().game_Success_Last2));
     EXPECT_EQ(store().getInt("Quest"), 9) << "the button itself records nothing";
     EXPECT_EQ(store().getInt("TotalScore"), 1000);
     engine.step();
@@ -139,6 +148,148 @@ TEST_F(Outcome, AfterTheLastStoryStageNextLevelShowsTheFinalPanelAndItsHomeEndsT
     EXPECT_EQ(ads->take(), (Lines{"HideNativeBanner", "HideTopBanner"}));
     engine.step();
     EXPECT_EQ(scene(), "MainMenu");
+}
+
+// Until the first chapter is finished, stages 10 to 14 (loaded through a
+// stored "Quest") end as stages past the story always did: next level shows
+// the first chapter's final panel, and no button records progress or logs.
+TEST_F(Outcome, WithTheSecondChapterClosedItsStagesEndAsStagesPastTheStory) {
+    enum class Leave { Next, Home, Shop };
+    struct Case {
+        int stage;
+        int savedQuest;
+        Leave leave;
+        int coins;  // coins from 0 once the panel is left
+        const char* scene;
+    };
+    const Case cases[] = {
+        {10, 0, Leave::Next, 1000, "MainScene"}, {11, 9, Leave::Next, 1000, "MainScene"},
+        {14, 9, Leave::Next, 1000, "MainScene"}, {12, 0, Leave::Home, 1000, "MainMenu"},
+        {13, 9, Leave::Shop, 500, "Inappurchase"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " with SavedQuest " + std::to_string(c.savedQuest));
+        store().setInt("TotalScore", 0);
+        store().setInt("SavedQuest", c.savedQuest);
+        store().setInt("Quest", c.stage);
+        winStage(c.stage);
+        finishSuccessPanel();
+        clearRecords();
+        if (c.leave == Leave::Next) gm().nextLevel();
+        if (c.leave == Leave::Home) gm().Home();
+        if (c.leave == Leave::Shop) gm().InApp();
+        EXPECT_EQ(shown(gm().game_Success_Last), c.leave == Leave::Next);
+        EXPECT_FALSE(shown(gm().game_Success_Last2));
+        EXPECT_EQ(store().getInt("TotalScore"), c.coins);
+        EXPECT_EQ(store().getInt("FromSuccess"), 0);
+        if (c.leave == Leave::Next) {
+            gm().HomeSuccess();
+            EXPECT_EQ(store().getInt("TotalScore"), c.coins + 500);
+        }
+        EXPECT_EQ(store().getInt("Quest"), c.stage);
+        EXPECT_EQ(store().getInt("SavedQuest"), c.savedQuest);
+        EXPECT_FALSE(store().hasKey("SavedQuest2"));
+        EXPECT_TRUE(engine.analytics().takeRecent().empty());
+        engine.step();
+        EXPECT_EQ(scene(), c.leave == Leave::Next ? "MainMenu" : c.scene);
+    }
+}
+
+// The second chapter keeps its progress under "SavedQuest2" (0: stage 10
+// open, 5: chapter finished); "SavedQuest" stays at the 10 that opened it.
+TEST_F(Outcome, InTheSecondChapterTheSuccessPanelsButtonsRecordItsOwnProgress) {
+    enum class Leave { Next, Home, Shop };
+    struct Case {
+        int stage;
+        Leave leave;
+        int quest, saved2, coins;  // coins from 0, the panel's 500 included
+        const char* scene;
+    };
+    const Case cases[] = {
+        {10, Leave::Next, 11, 1, 1000, "Loading"},   {11, Leave::Next, 12, 2, 1000, "Loading"},
+        {13, Leave::Next, 14, 4, 1000, "Loading"},   {12, Leave::Home, 13, 3, 1000, "MainMenu"},
+        {11, Leave::Shop, 12, 2, 500, "Inappurchase"},
+        {14, Leave::Home, 14, 0, 1000, "MainMenu"},  // the last stage: only the final panel records it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        store().setInt("TotalScore", 0);
+        store().setInt("SavedQuest", 10);
+        store().setInt("SavedQuest2", 0);
+        winStage(c.stage);
+        finishSuccessPanel();
+        clearRecords();
+        if (c.leave == Leave::Next) gm().nextLevel();
+        if (c.leave == Leave::Home) gm().Home();
+        if (c.leave == Leave::Shop) gm().InApp();
+        EXPECT_EQ(store().getInt("Quest"), c.quest);
+        EXPECT_EQ(store().getInt("SavedQuest2"), c.saved2);
+        EXPECT_EQ(store().getInt("SavedQuest"), 10);
+        EXPECT_EQ(store().getInt("TotalScore"), c.coins);
+        EXPECT_EQ(store().getInt("FromSuccess"), 0);
+        EXPECT_FALSE(shown(gm().game_Success_Last));
+        EXPECT_FALSE(shown(gm().game_Success_Last2));
+        if (c.leave == Leave::Home) {
+            EXPECT_EQ(engine.analytics().takeRecent(), Lines{"Home_Level_" + std::to_string(c.stage + 1)});
+        }
+        engine.step();
+        EXPECT_EQ(scene(), c.scene);
+    }
+}
+
+TEST_F(Outcome, AfterStageFourteenNextLevelShowsTheSecondFinalPanelAndItsHomeFinishesTheChapter) {
+    store().setInt("TotalScore", 0);
+    store().setInt("SavedQuest", 10);
+    store().setInt("SavedQuest2", 4);
+    winStage(14);
+    finishSuccessPanel();
+    gm().nextLevel();
+    EXPECT_TRUE(shown(gm().game_Success_Last2));
+    EXPECT_FALSE(shown(gm().game_Success_Last));
+    EXPECT_EQ(store().getInt("SavedQuest2"), 4) << "the button itself records nothing";
+    EXPECT_EQ(store().getInt("TotalScore"), 1000);
+    engine.step();
+    EXPECT_EQ(scene(), "MainScene");
+    clearRecords();
+
+    gm().HomeSuccess();
+    EXPECT_EQ(store().getInt("TotalScore"), 1500);
+    EXPECT_EQ(store().getInt("SavedQuest2"), 5);
+    EXPECT_EQ(store().getInt("Quest"), 14) << "there is no stage after the last to play";
+    EXPECT_EQ(store().getInt("SavedQuest"), 10);
+    EXPECT_TRUE(GameManager::loadingCanvas);
+    EXPECT_EQ(ads->take(), (Lines{"HideNativeBanner", "HideTopBanner"}));
+    engine.step();
+    EXPECT_EQ(scene(), "MainMenu");
+}
+
+TEST_F(Outcome, SecondChapterStagesLogFailureRestartAndHomeEventsOnlyOnceItIsOpen) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "chapter open" : "chapter closed");
+        store().setInt("TotalScore", 300);
+        store().setInt("SavedQuest", open ? 10 : 9);
+        loadStage(12);
+        startPlay();
+        gm().set_time = 0.05f;
+        runSeconds(0.6);
+        gm().temp = 2;
+        gm().ReStart();
+        EXPECT_EQ(engine.analytics().takeRecent(), (open ? Lines{"Failed_Level_13", "Restart_Level_13"} : Lines{}));
+        EXPECT_TRUE(engine.log().takeRecent().empty()) << "debug lines only up to level 4";
+        EXPECT_EQ(store().getInt("Quest"), 12);
+        EXPECT_EQ(store().getInt("TotalScore"), 300);
+        engine.step();
+        EXPECT_EQ(scene(), "Loading");
+
+        loadStage(10);
+        startPlay();
+        gm().PauseMenue();
+        gm().Home();
+        EXPECT_EQ(engine.analytics().takeRecent(), open ? Lines{"Home_Level_11"} : Lines{});
+        EXPECT_EQ(store().getInt("TotalScore"), 300);
+        EXPECT_FALSE(store().hasKey("SavedQuest2"));
+        engine.step();
+    }
 }
 
 TEST_F(Outcome, RestartReloadsTheSameStage) {

@@ -15,6 +15,10 @@ protected:
     CLManager& levels() { return script<CLManager>(); }
     bc::Image& levelButton(int i) { return *levels().container->child(i)->getComponent<bc::Image>(); }
     std::string picture(int i) { return levelButton(i).sprite().name; }
+    // Button j of the second chapter: stage 10 + j, shown as level 11 + j.
+    std::string secondPicture(int j) {
+        return levels().container2->child(j)->getComponent<bc::Image>()->sprite().name;
+    }
 };
 
 TEST_F(CLManagerTest, LevelsUpToSavedQuestShowTheirPicturesAndTheRestTheLock) {
@@ -40,6 +44,51 @@ TEST_F(CLManagerTest, ALockedLevelOnlyWritesTheLogLine) {
     EXPECT_FALSE(store().hasKey("Quest"));
     engine.step();
     EXPECT_EQ(scene(), "CrazylevelScene");
+}
+
+// `second` < 0 leaves "SavedQuest2" absent; `open` is the number of the
+// second chapter's levels that show their pictures.
+TEST_F(CLManagerTest, TheSecondChapterIsLockedWithItsLineUntilTheFirstIsFinished) {
+    struct Case {
+        int first, second;
+        int open;
+        bool line;
+    };
+    for (const Case c : {Case{0, -1, 0, true}, Case{9, 3, 0, true}, Case{10, -1, 1, false}, Case{10, 2, 3, false},
+                         Case{10, 5, 5, false}}) {
+        SCOPED_TRACE("SavedQuest " + std::to_string(c.first) + ", SavedQuest2 " + std::to_string(c.second));
+        store().setInt("SavedQuest", c.first);
+        if (c.second >= 0)
+            store().setInt("SavedQuest2", c.second);
+        else
+            store().deleteKey("SavedQuest2");
+        load("CrazylevelScene");
+        ASSERT_EQ(levels().container->childCount(), 10) << "the first chapter keeps its ten buttons";
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(secondPicture(j), j < c.open ? "level_" + std::to_string(11 + j) : "lock") << "level " << 11 + j;
+        EXPECT_EQ(levels().lockedLine->activeSelf(), c.line);
+    }
+}
+
+TEST_F(CLManagerTest, ASecondChapterLevelPlaysOnlyWhenItsChapterHasOpenedIt) {
+    store().setInt("SavedQuest", 9);
+    store().setInt("SavedQuest2", 4);
+    load("CrazylevelScene");
+    logLines();
+    ASSERT_TRUE(press("Level11"));
+    EXPECT_EQ(logLines(), std::vector<std::string>{"info: Level locked"});
+    EXPECT_FALSE(store().hasKey("Quest"));
+
+    store().setInt("SavedQuest", 10);
+    store().setInt("SavedQuest2", 1);
+    load("CrazylevelScene");
+    ASSERT_TRUE(press("Level13"));
+    EXPECT_EQ(logLines(), std::vector<std::string>{"info: Level locked"});
+    ASSERT_TRUE(press("Level12"));
+    EXPECT_EQ(store().getInt("Quest"), 11);
+    EXPECT_EQ(store().getInt("SavedQuest"), 10);
+    engine.step();
+    EXPECT_EQ(scene(), "Loading");
 }
 
 TEST_F(CLManagerTest, AnUnlockedLevelWithoutItsOwnIconKeepsTheScenePicture) {
@@ -112,6 +161,23 @@ TEST_P(LevelSkip, AnEarnedSkipOpensTheNextLevelUpToTenAndReloads) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelSkip,
                          ::testing::Values(SkipCase{"AtNine", 9, 10}, SkipCase{"AtTen", 10, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Once the first chapter is finished a skip opens the second's levels one
+// by one, and the screen shows them at once.
+TEST_F(CLManagerTest, AnEarnedSkipAfterTheFirstChapterOpensTheSecondsNextLevel) {
+    auto ads = startAds();
+    store().setInt("SavedQuest", 10);
+    store().setInt("SavedQuest2", 3);
+    load("CrazylevelScene");
+    EXPECT_EQ(secondPicture(4), "lock");
+    ASSERT_TRUE(press("SkipButton"));
+    ASSERT_TRUE(ads->earn());
+    engine.runFrames(3);
+    EXPECT_EQ(store().getInt("SavedQuest"), 10);
+    EXPECT_EQ(store().getInt("SavedQuest2"), 4);
+    EXPECT_EQ(scene(), "CrazylevelScene");
+    EXPECT_EQ(secondPicture(4), "level_15");
+}
 
 // The pending skip outlives the missing video: the next earned reward,
 // here the selection screen's coin video, is taken as the skip.

@@ -121,6 +121,7 @@ TEST_F(MainMenuTest, ResetClearsProgressOnlyAndReloadsTheMenu) {
     for (auto [key, value] : kept) store().setInt(key, value);
     store().setInt("TotalScore", 900);
     store().setInt("SavedQuest", 6);
+    store().setInt("SavedQuest2", 3);
     store().setInt("LevelKey", 5);
     store().setInt("car1", 0);
     store().setInt("car2", 1);
@@ -132,7 +133,7 @@ TEST_F(MainMenuTest, ResetClearsProgressOnlyAndReloadsTheMenu) {
 
     menu().ResetGame();
     engine.step();
-    for (const char* key : {"TotalScore", "SavedQuest", "LevelKey", "car1", "car2", "Toturial"}) {
+    for (const char* key : {"TotalScore", "SavedQuest", "SavedQuest2", "LevelKey", "car1", "car2", "Toturial"}) {
         EXPECT_TRUE(store().hasKey(key)) << key;
         EXPECT_EQ(store().getInt(key), 0) << key;
     }
@@ -143,6 +144,15 @@ TEST_F(MainMenuTest, ResetClearsProgressOnlyAndReloadsTheMenu) {
     EXPECT_EQ(events(), std::vector<std::string>{"Game_Reset"});
     EXPECT_TRUE(menu().LoadingPanel->activeSelf());  // the policy stays accepted
     EXPECT_EQ(menu().scoretxt->text(), "0");
+}
+
+TEST_F(MainMenuTest, ResetOfAStoreThatNeverReachedTheSecondChapterAddsNoKeyOfIt) {
+    store().setInt("SavedQuest", 4);
+    load("MainMenu");
+    menu().ResetGame();
+    engine.step();
+    EXPECT_EQ(store().getInt("SavedQuest"), 0);
+    EXPECT_FALSE(store().hasKey("SavedQuest2"));
 }
 
 TEST_F(MainMenuTest, FeedbackMailWithEmptySubjectAndBodyKeepsBothParts) {
