@@ -35,7 +35,7 @@ public:
     MediationManager();
     ~MediationManager() override;
 
-    const char* typeName() const override { return "MediationManager"; }
+    BC_COMPONENT(MediationManager, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -57,7 +57,7 @@ public:
     GameManager();
     ~GameManager() override;
 
-    const char* typeName() const override { return "GameManager"; }
+    BC_COMPONENT(GameManager, bc::Behaviour)
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 

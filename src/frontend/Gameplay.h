@@ -34,7 +34,7 @@ public:
         std::vector<bc::Color> Color;
     };
 
-    const char* typeName() const override { return "Gameplay"; }
+    BC_COMPONENT(Gameplay, bc::Behaviour)
     unsigned hooks() const override { return kStart | kFixedUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

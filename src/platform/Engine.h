@@ -24,10 +24,15 @@ namespace bc {
 
 class Physics;
 
-// A stable id for an object that may be destroyed, for what outlives scene
-// loads (singletons holding scene objects).
+// A stable reference to an object that may be destroyed, for what outlives
+// scene loads (singletons holding scene objects). It resolves in constant
+// time through the engine's slot table: the slot's generation changes when
+// its object is destroyed. A handle made from an id alone still resolves,
+// by a search.
 struct ObjectHandle {
     std::uint64_t id = 0;
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;  // 0: only the id is known
 };
 
 // Raised by a scene builder when the scene is missing something the
@@ -65,7 +70,9 @@ public:
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     GameObject* findAnyByName(const std::string& name) const;           // also inactive
     GameObject* resolve(ObjectHandle handle) const;
-    ObjectHandle handleOf(const GameObject* object) const { return {object ? object->id() : 0}; }
+    ObjectHandle handleOf(const GameObject* object) const {
+        return object ? ObjectHandle{object->id_, object->slot_, object->generation_} : ObjectHandle{};
+    }
     const std::vector<GameObject*>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
     template <class T>
@@ -73,6 +80,17 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     Component* findComponentByTypeName(const std::string& typeName, bool includeInactive = true) const;
+    // Every live component that is a `type` (or derived from it), also on
+    // inactive objects, in scene order (objects by creation, then each
+    // object's components in order). Entries destroyed this frame may still
+    // be listed: check isDestroyed().
+    const std::vector<Component*>& componentsOfType(const ComponentType& type) const;
+
+    // Counts changes of what the UI snapshot is built from: objects shown,
+    // hidden, moved in the hierarchy, created or destroyed, components
+    // attached, enabled or destroyed, and UI layouts, fades and locks.
+    std::uint64_t uiEpoch() const { return uiEpoch_; }
+    void touchUi() { ++uiEpoch_; }
 
     // The frame.
     void step();                       // one frame of frameDuration() real seconds
@@ -133,6 +151,12 @@ private:
     void callEnable(Behaviour& b);
     void callDisable(Behaviour& b);
     void markForDestroy(GameObject& object);
+    void indexObject(GameObject& object);
+    void unindexObject(GameObject& object);
+    void renamed(GameObject& object, const std::string& oldName, const std::string& oldTag);
+    static bool sceneOrder(const Component* a, const Component* b);
+    void indexComponent(Component& component);
+    void rebuildIndices();
 
     void beginFrame(double realSeconds);
     void runPhysics();
@@ -163,6 +187,26 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> builtObjects_;
+    // The lookups' indices: names and tags (objects in creation order; the
+    // default tag is not indexed), the handle slots and the per-type lists.
+    using ObjectBuckets = std::unordered_map<std::string, std::vector<GameObject*>>;
+    ObjectBuckets byName_, byTag_;
+    static constexpr const char* kDefaultTag = GameObject::kDefaultTag;
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    struct TypeList {
+        std::vector<Component*> items;
+        bool sorted = true;   // in scene order (attached out of order: sort on use)
+        bool hasDead = false; // destroyed entries to drop at the end of the frame
+    };
+    mutable std::vector<TypeList> byType_;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t uiEpoch_ = 0;
+    bool unloading_ = false;
     bool listsDirty_ = false;
     bool building_ = false;
 
@@ -191,6 +235,11 @@ private:
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
+    if constexpr (kDeclaresComponentType<T>) {
+        for (Component* c : componentsOfType(T::staticType()))
+            if (!c->destroyed_ && (includeInactive || c->object_->activeInHierarchy_)) return static_cast<T*>(c);
+        return nullptr;
+    }
     for (GameObject* o : objects_) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         if (T* c = o->getComponent<T>()) return c;
@@ -201,6 +250,11 @@ T* Engine::findObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    if constexpr (kDeclaresComponentType<T>) {
+        for (Component* c : componentsOfType(T::staticType()))
+            if (!c->destroyed_ && (includeInactive || c->object_->activeInHierarchy_)) out.push_back(static_cast<T*>(c));
+        return out;
+    }
     for (GameObject* o : objects_) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         for (T* c : o->getComponents<T>()) out.push_back(c);

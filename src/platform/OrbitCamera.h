@@ -38,7 +38,7 @@ class Transform;
 // so a frozen view never shows a wall either.
 class OrbitCamera : public Behaviour {
 public:
-    const char* typeName() const override { return "OrbitCamera"; }
+    BC_COMPONENT(OrbitCamera, Behaviour)
     unsigned hooks() const override { return kLateUpdate; }
     void inspect(FieldList& in) override;
 

@@ -15,7 +15,7 @@ public:
         WorldSpace,   // placed in the 3D scene
     };
 
-    const char* typeName() const override { return "Canvas"; }
+    BC_COMPONENT(Canvas, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -11,7 +11,7 @@ class GameObject;
 // pass through its subtree. Only enabled groups count.
 class CanvasGroup : public Behaviour {
 public:
-    const char* typeName() const override { return "CanvasGroup"; }
+    BC_COMPONENT(CanvasGroup, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -18,7 +18,7 @@ class GameObject;
 // above in the hierarchy, or the whole reference screen.
 class UiRect : public Component {
 public:
-    const char* typeName() const override { return "UiRect"; }
+    BC_COMPONENT(UiRect, Component)
     void inspect(FieldList& in) override;
 
     Vec2 anchorMin() const { return anchorMin_; }
