@@ -51,6 +51,7 @@ bool AutoplaySession::closeAds() {
     if (frame_ - adSince_ < kAdWatchFrames) return true;
     observer_.say("closes the full-screen ad");
     hands_.closeAd();
+    buttons_.invalidate();
     adSince_ = -1;
     handsFreeFrom_ = frame_ + kBackFromAdFrames;
     // The window's hands close it with a click that lands in a later frame.
@@ -67,6 +68,7 @@ bool AutoplaySession::answerConsent() {
     if (frame_ - consentSince_ < kConsentReadFrames) return true;
     observer_.say("consents on the privacy form");
     hands_.answerConsent();
+    buttons_.invalidate();
     consentSince_ = -1;
     return consent->isFormShowing();
 }
@@ -87,6 +89,7 @@ bool AutoplaySession::press(const AutoplayIntent& intent) {
 
 bool AutoplaySession::tap() {
     std::optional<TapSeen> tapped = taps_.tapOne(frame_);
+    buttons_.invalidate();
     if (!tapped) return false;
     observer_.say("taps " + tapped->name + " (" + tapped->bindings + ")");
     lastAction_ = frame_;

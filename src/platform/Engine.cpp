@@ -5,6 +5,7 @@
 
 #include "platform/store/MemoryStore.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/UiSnapshot.h"
 
 namespace bc {
 
@@ -21,7 +22,9 @@ Engine::Engine()
       physics_(std::make_unique<Physics>(*this)),
       clock_(std::make_unique<ManualClock>(kHeadlessClockStart)),
       links_(std::make_unique<RecordingLinkOpener>()),
-      screenshots_(std::make_unique<Screenshots>()) {}
+      screenshots_(std::make_unique<Screenshots>()) {
+    uiSnapshot_ = std::make_unique<UiSnapshot>();
+}
 
 Engine::~Engine() {
     sequences_.clear();

@@ -23,6 +23,7 @@
 namespace bc {
 
 class Physics;
+class UiSnapshot;
 
 // A stable reference to an object that may be destroyed, for what outlives
 // scene loads (singletons holding scene objects). It resolves in constant
@@ -91,6 +92,8 @@ public:
     // attached, enabled or destroyed, and UI layouts, fades and locks.
     std::uint64_t uiEpoch() const { return uiEpoch_; }
     void touchUi() { ++uiEpoch_; }
+    // Where the UI snapshot is kept (read it through uiSnapshot(engine)).
+    UiSnapshot& uiSnapshotStore() const { return *uiSnapshot_; }
 
     // The frame.
     void step();                       // one frame of frameDuration() real seconds
@@ -206,6 +209,7 @@ private:
     mutable std::vector<TypeList> byType_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t uiEpoch_ = 0;
+    std::unique_ptr<UiSnapshot> uiSnapshot_;
     bool unloading_ = false;
     bool listsDirty_ = false;
     bool building_ = false;

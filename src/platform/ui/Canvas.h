@@ -20,9 +20,9 @@ public:
     void inspect(FieldList& in) override;
 
     int sortOrder() const { return sortOrder_; }
-    void setSortOrder(int order) { sortOrder_ = order; }
+    void setSortOrder(int order) { sortOrder_ = order; changedUi(); }
     RenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void setRenderMode(RenderMode mode) { renderMode_ = mode; changedUi(); }
 
     // True when the object is active in the hierarchy and every canvas at
     // or above it is enabled (objects under no canvas count as shown when
