@@ -28,7 +28,7 @@ const MoverShape kCarShape{1.2f, 1.5f};
 
 bool behavioursEnabled(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) return false;
+        if (auto* b = componentCast<Behaviour>(c.get()); b && !b->enabled()) return false;
     return true;
 }
 
@@ -75,7 +75,7 @@ CarController* AutoplayMover::drivenCar(const Engine& engine) {
     CarController* car = CarController::activeVehicle(engine);
     if (!car || !car->controlsCanvas || !car->controlsCanvas->activeInHierarchy()) return nullptr;
     for (const auto& c : car->controlsCanvas->components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
+        if (auto* b = componentCast<Behaviour>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
             return b->enabled() ? car : nullptr;
     return car;
 }

@@ -42,7 +42,7 @@ GameManager* AutoplaySession::director() {
 }
 
 bool AutoplaySession::closeAds() {
-    auto* ads = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>());
+    auto* ads = engine_.simulated<SimulatedAdsSdk, AdsSdk>();
     if (!ads || !ads->fullScreenAd()) {
         adSince_ = -1;
         return false;
@@ -59,7 +59,7 @@ bool AutoplaySession::closeAds() {
 }
 
 bool AutoplaySession::answerConsent() {
-    auto* consent = dynamic_cast<SimulatedConsentSdk*>(engine_.service<ConsentSdk>());
+    auto* consent = engine_.simulated<SimulatedConsentSdk, ConsentSdk>();
     if (!consent || !consent->isFormShowing()) {
         consentSince_ = -1;
         return false;

@@ -223,7 +223,7 @@ void Woman::dealerTalk(bc::GameObject& goal) {
     stick = stick ? stick->child(0) : nullptr;
     if (stick)
         for (const auto& component : stick->components())
-            if (auto* control = dynamic_cast<bc::Behaviour*>(component.get())) control->setEnabled(false);
+            if (auto* control = bc::componentCast<bc::Behaviour>(component.get())) control->setEnabled(false);
     bc::GameObject* player = GM->playerAvatar();
     placeAt(*player, goal);
     if (bc::GameObject* side = player->child(3)) GM->partner()->transform().setPosition(side->transform().position());

@@ -47,9 +47,9 @@ void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
             if (component->isDestroyed()) continue;
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
+            if (auto* mesh = componentCast<MeshRenderer>(component.get())) {
                 if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), toVec4(mesh->color())});
-            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+            } else if (auto* sprite = componentCast<SpriteRenderer>(component.get())) {
                 if (sprite->visible())
                     out.push_back({Shape::Quad, worldMatrix(object->transform()), toVec4(sprite->color())});
             }

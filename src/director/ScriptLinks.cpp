@@ -8,7 +8,7 @@ bc::Behaviour* scriptOn(const bc::GameObject* object, std::string_view className
     for (const auto& component : object->components()) {
         // One marked for destruction still counts until the end of the frame.
         if (component->isDestroyed()) continue;
-        if (className == component->typeName()) return dynamic_cast<bc::Behaviour*>(component.get());
+        if (className == component->typeName()) return bc::componentCast<bc::Behaviour>(component.get());
     }
     return nullptr;
 }

@@ -143,6 +143,19 @@ public:
     void setService(std::shared_ptr<T> service);
     template <class T>
     T* service() const;
+    // Makes a service set under its interface findable by its own class too
+    // (the simulated SDKs, for the front-ends that work their forms), with
+    // no second pump.
+    template <class T>
+    void publishService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    // The simulated implementation behind an interface, or nullptr.
+    template <class Simulated, class Interface>
+    Simulated* simulated() const {
+        if (Simulated* published = service<Simulated>()) return published;
+        return dynamic_cast<Simulated*>(service<Interface>());
+    }
 
 private:
     friend class GameObject;
