@@ -1,6 +1,5 @@
 #include "bot/AutoplaySession.h"
 
-#include "director/GameManager.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/services/SimulatedAdsSdk.h"
@@ -29,16 +28,13 @@ AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out, std::unique_
     : engine_(engine), ownHands_(std::move(own)), hands_(ownHands_ ? *ownHands_ : *hands), observer_(engine, out),
       buttons_(engine, hands_), taps_(engine, hands_), planner_(engine), mover_(engine, planner_, hands_) {}
 
-GameManager* AutoplaySession::director() {
+std::optional<DirectorView> AutoplaySession::director() {
     if (engine_.scenes().loadCount() != loads_) {
         loads_ = engine_.scenes().loadCount();
-        director_ = nullptr;
         buttons_.forget();
         taps_.forget();
     }
-    if (!director_) director_ = engine_.findObjectOfType<GameManager>(true);
-    if (director_ && director_->isPendingDestroy()) return nullptr;
-    return director_;
+    return directorView(engine_);
 }
 
 bool AutoplaySession::closeAds() {
@@ -97,7 +93,7 @@ bool AutoplaySession::tap() {
 }
 
 void AutoplaySession::step(const AutoplayIntent& intent) {
-    GameManager* gm = director();
+    const std::optional<DirectorView> gm = director();
     buttons_.look(frame_);
     if (intent.taps) taps_.look(frame_);
     // Nothing under a full-screen ad or the consent form can be pressed; a
