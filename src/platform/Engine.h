@@ -86,6 +86,8 @@ public:
     // object's components in order). Entries destroyed this frame may still
     // be listed: check isDestroyed().
     const std::vector<Component*>& componentsOfType(const ComponentType& type) const;
+    // The order of those lists: by object creation, then by place on the object.
+    static bool inSceneOrder(const Component* a, const Component* b) { return sceneOrder(a, b); }
 
     // Counts changes of what the UI snapshot is built from: objects shown,
     // hidden, moved in the hierarchy, created or destroyed, components
