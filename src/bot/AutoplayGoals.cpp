@@ -1,7 +1,7 @@
 #include "bot/AutoplayGoals.h"
 
 #include "platform/GameObject.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace bc {
 

@@ -14,8 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/NavAgent.h"
 #include "settings/SettingsKeys.h"
-#include "world/CheckpointList.h"
-#include "world/GoalCoins.h"
+#include "director/CheckpointList.h"
+#include "director/GoalCoins.h"
 
 void Woman::inspect(bc::FieldList& in) {
     in.ref("GM", GM);

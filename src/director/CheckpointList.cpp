@@ -1,4 +1,4 @@
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 #include <string>
 
