@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/LocalClock.h"
+#include "platform/ObjectHandle.h"
 #include "platform/SceneManager.h"
 #include "platform/Sequence.h"
 #include "platform/Services.h"
@@ -24,17 +25,6 @@ namespace bc {
 
 class Physics;
 class UiSnapshot;
-
-// A stable reference to an object that may be destroyed, for what outlives
-// scene loads (singletons holding scene objects). It resolves in constant
-// time through the engine's slot table: the slot's generation changes when
-// its object is destroyed. A handle made from an id alone still resolves,
-// by a search.
-struct ObjectHandle {
-    std::uint64_t id = 0;
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 0;  // 0: only the id is known
-};
 
 // Raised by a scene builder when the scene is missing something the
 // scripts will reach; the load is refused with this message.
@@ -84,7 +74,8 @@ public:
     // Every live component that is a `type` (or derived from it), also on
     // inactive objects, in scene order (objects by creation, then each
     // object's components in order). Entries destroyed this frame may still
-    // be listed: check isDestroyed().
+    // be listed: check isDestroyed(). Attaching a component changes the list:
+    // walk a copy (findObjectsOfType) to attach while walking.
     const std::vector<Component*>& componentsOfType(const ComponentType& type) const;
     // The order of those lists: by object creation, then by place on the object.
     static bool inSceneOrder(const Component* a, const Component* b) { return sceneOrder(a, b); }
