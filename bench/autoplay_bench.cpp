@@ -92,6 +92,8 @@ void WholeStory(benchmark::State& state) { run(state, false); }
 BENCHMARK(Stages0To14)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One play exactly, for scripts/frame-cost.sh.
 BENCHMARK(Stages0To14)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(WholeStory)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One play: the game keeps some statics across plays in one process, so a
+// second story would not be the one the command line plays.
+BENCHMARK(WholeStory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();
