@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/store/SqliteStore.h"
 #include "BenchScene.h"
@@ -30,6 +31,25 @@ BENCHMARK(GameSizedSceneFrame);
 // cost of 1,000 steady frames, without the scene building and warm-up.
 BENCHMARK(GameSizedSceneFrame)->Iterations(100);
 BENCHMARK(GameSizedSceneFrame)->Iterations(1100);
+
+// The lookups scripts make every frame, in a scene of the game's size: by
+// name, by type (8 motors among 2,000 objects) and by handle. Each answers
+// from an index, so none grows with the scene.
+static void LookupsInAGameSizedScene(benchmark::State& state) {
+    Engine engine;
+    buildBenchScene(engine);
+    engine.step();
+    const ObjectHandle handle = engine.handleOf(engine.find("prop1500"));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found += engine.find("walker3") != nullptr;
+        found += engine.findObjectsOfType<CharacterMotor>().size();
+        found += engine.resolve(handle) != nullptr;
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * 3);
+}
+BENCHMARK(LookupsInAGameSizedScene);
 
 namespace {
 class Waiter : public Behaviour {

@@ -33,7 +33,7 @@ public:
     ManageConsent();
     ~ManageConsent() override;
 
-    const char* typeName() const override { return "ManageConsent"; }
+    BC_COMPONENT(ManageConsent, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     const bc::OperationTable& operations() const override;
 

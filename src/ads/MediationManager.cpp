@@ -2,7 +2,6 @@
 
 #include "ads/Idspack.h"
 #include "ads/MediationAdCalls.h"
-#include "frontend/Gameplay.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/services/SecondAdNetwork.h"
@@ -11,6 +10,7 @@
 #include "settings/StoryChapters.h"
 
 MediationManager* MediationManager::Instance = nullptr;
+bc::Text* MediationManager::coinLabel = nullptr;
 
 namespace {
 // Where the medium-rectangle banner sits, in the SDK's device-independent
@@ -340,5 +340,5 @@ void MediationManager::grantCoins() {
     const int total = store.getInt(keys::TotalScore) + kRewardCoins;
     store.setInt(keys::TotalScore, total);
     // The selection screen's label, when that screen is open.
-    if (bc::Text* label = Gameplay::CoinText) label->setText(std::to_string(total) + "$");
+    if (bc::Text* label = coinLabel) label->setText(std::to_string(total) + "$");
 }

@@ -28,6 +28,7 @@
 namespace bc {
 class AdsSdk;
 class SecondAdNetwork;
+class Text;
 }  // namespace bc
 
 class MediationManager : public bc::Behaviour {
@@ -35,7 +36,7 @@ public:
     MediationManager();
     ~MediationManager() override;
 
-    const char* typeName() const override { return "MediationManager"; }
+    BC_COMPONENT(MediationManager, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
@@ -54,6 +55,9 @@ public:
     std::string rewardedVideo_Id = "bc-test/rewarded/0";
 
     static MediationManager* Instance;
+    // The coin label of the current screen, which a rewarded video's coins
+    // are written into (the front-end's Gameplay.CoinText is this one).
+    static bc::Text* coinLabel;
 
     // --- The ads, created and owned by the manager ---
     std::shared_ptr<bc::BannerAd> bannerView0, bannerView1, bannerView2;

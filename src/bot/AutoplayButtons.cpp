@@ -8,8 +8,8 @@
 #include "platform/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/Engine.h"
-#include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/UiHitTest.h"
+#include "platform/ui/UiSnapshot.h"
 
 namespace bc {
 
@@ -21,12 +21,9 @@ namespace {
 // own hands check those where their labels are drawn.
 class ScreenButtons {
 public:
-    explicit ScreenButtons(const Engine& engine) : engine_(engine), elements_(uiDrawOrder(engine)) {
-        for (const UiElement& e : elements_) rects_.emplace(e.object, e.rect);
-    }
+    explicit ScreenButtons(const Engine& engine) : engine_(engine), ui_(uiSnapshot(engine)) {}
     bool reachable(const Button& b) const {
-        auto it = rects_.find(&b.gameObject());
-        if (it != rects_.end()) return uiHitAt(elements_, it->second.center()).button == &b;
+        if (const UiElement* e = ui_.elementOf(b.gameObject())) return uiHitAt(ui_.elements(), e->rect.center()).button == &b;
         // A button in the world is pressed where its label shows, unless
         // the screen's UI lies over that point.
         const Camera* camera = Camera::activeCamera(engine_);
@@ -34,27 +31,28 @@ public:
         const Text* label = b.gameObject().getComponentInChildren<Text>();
         const Vec3 at = label ? label->transform().position() : b.transform().position();
         const std::optional<Vec2> point = screenPointOf(*camera, at);
-        return !point || !uiHitAt(elements_, *point).catcher;
+        return !point || !uiHitAt(ui_.elements(), *point).catcher;
     }
 
 private:
     const Engine& engine_;
-    std::vector<UiElement> elements_;
-    std::unordered_map<const GameObject*, ScreenRect> rects_;
+    const UiSnapshot& ui_;
 };
 
 }  // namespace
 
-std::vector<ButtonSeen> AutoplayButtons::pressable() const {
-    std::vector<ButtonSeen> out;
+const std::vector<ButtonSeen>& AutoplayButtons::pressable() const {
+    const std::uint64_t frame = engine_.time().frameCount;
+    if (seenValid_ && seenFrame_ == frame && seenEpoch_ == engine_.uiEpoch()) return seen_;
+    seen_.clear();
     const ScreenButtons screen(engine_);
-    for (GameObject* o : engine_.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (Button* b : o->getComponents<Button>())
-            if (b->isPressable() && screen.reachable(*b))
-                out.push_back({b, ruleForButton(*b), labelOf(*b), b->onClick(), o->name()});
-    }
-    return out;
+    for (Button* b : engine_.findObjectsOfType<Button>())
+        if (b->isPressable() && screen.reachable(*b))
+            seen_.push_back({b, ruleForButton(*b), labelOf(*b), b->onClick(), b->gameObject().name()});
+    seenValid_ = true;
+    seenFrame_ = frame;
+    seenEpoch_ = engine_.uiEpoch();
+    return seen_;
 }
 
 void AutoplayButtons::look(int frame) {
@@ -87,7 +85,7 @@ std::optional<ButtonSeen> AutoplayButtons::pressBest(const Scorer& score, int fr
     if (frame - lastPress_ < kReactionFrames) return std::nullopt;
     std::optional<ButtonSeen> best;
     int bestScore = -1;
-    for (ButtonSeen& seen : pressable()) {
+    for (const ButtonSeen& seen : pressable()) {
         const std::uint64_t id = seen.button->gameObject().id();
         auto shown = shownSince_.find(id);
         if (shown == shownSince_.end() || frame - shown->second < kReactionFrames) continue;
@@ -96,12 +94,14 @@ std::optional<ButtonSeen> AutoplayButtons::pressBest(const Scorer& score, int fr
         const int s = score(seen);
         if (s > bestScore) {
             bestScore = s;
-            best = std::move(seen);
+            best = seen;
         }
     }
     if (!best) return std::nullopt;
     const std::string purpose = purposeOf(best->bindings);
-    if (!hands_->press(*best->button)) return std::nullopt;
+    const bool pressed = hands_->press(*best->button);
+    invalidate();
+    if (!pressed) return std::nullopt;
     pressedAt_[purpose] = frame;
     lastPress_ = frame;
     return best;
@@ -123,6 +123,7 @@ bool AutoplayButtons::anyAwaitingPress(const Scorer& score, int frame) const {
 }
 
 void AutoplayButtons::forget() {
+    invalidate();
     shownSince_.clear();
     pressedAt_.clear();
     lastPress_ = -1000000;

@@ -39,8 +39,12 @@ public:
     explicit AutoplayButtons(Engine& engine)
         : engine_(engine), ownHands_(std::make_unique<DirectHands>(engine)), hands_(ownHands_.get()) {}
 
-    // The pressable buttons of the scene, in the scene's order.
-    std::vector<ButtonSeen> pressable() const;
+    // The pressable buttons of the scene, in the scene's order. Looked at
+    // once a frame: kept until the frame or the UI changes, or the bot acts
+    // (invalidate()).
+    const std::vector<ButtonSeen>& pressable() const;
+    // The bot's hands did something the scene may have answered.
+    void invalidate() { seenValid_ = false; }
 
     // Notes which buttons are pressable in this frame; call once a frame.
     void look(int frame);
@@ -68,6 +72,10 @@ private:
     std::unordered_map<std::uint64_t, int> shownSince_;  // object id -> first frame pressable
     std::unordered_map<std::string, int> pressedAt_;  // what a press calls -> frame
     int lastPress_ = -1000000;
+    mutable std::vector<ButtonSeen> seen_;
+    mutable bool seenValid_ = false;
+    mutable std::uint64_t seenFrame_ = 0;
+    mutable std::uint64_t seenEpoch_ = 0;
 };
 
 // The usual scorer: buttons of the given roles, by rank.

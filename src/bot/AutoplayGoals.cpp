@@ -1,8 +1,7 @@
 #include "bot/AutoplayGoals.h"
 
-#include "director/GameManager.h"
 #include "platform/GameObject.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace bc {
 
@@ -18,10 +17,10 @@ bool spent(const GameObject& goal) {
 
 }  // namespace
 
-GameObject* goalToHeadFor(const GameManager& gm) {
-    GameObject* current = currentGoal(gm);
+GameObject* goalToHeadFor(const DirectorView& view) {
+    GameObject* current = currentGoalOn(view.checkpoints, view.firstGoal);
     if (!current || !spent(*current)) return current;
-    GameObject* list = checkpointList(gm);
+    GameObject* list = view.checkpoints;
     if (!list || current->parent() != list) return current;
     const int last = list->childCount() - 1;
     bool past = false;

@@ -4,12 +4,12 @@
 // its reaction has already spent while it stays in the list: one whose
 // marker (child 0) has been put out while a later goal is shown. A player
 // follows the marker that is lit, and so does the bot.
-class GameManager;
+#include "director/DirectorView.h"
 
 namespace bc {
 
 class GameObject;
 
-GameObject* goalToHeadFor(const GameManager& gm);
+GameObject* goalToHeadFor(const DirectorView& view);
 
 }  // namespace bc

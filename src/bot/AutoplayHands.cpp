@@ -15,12 +15,12 @@ bool DirectHands::tap(TouchSelection& piece, Vec2) { return piece.select(); }
 void DirectHands::hold(Vec2 axis) { engine_.input().setStick(axis); }
 
 void DirectHands::closeAd() {
-    if (auto* ads = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>())) ads->close();
+    if (auto* ads = engine_.simulated<SimulatedAdsSdk, AdsSdk>()) ads->close();
 }
 
 void DirectHands::answerConsent() {
     // What the form's "Consent" answer does.
-    if (auto* consent = dynamic_cast<SimulatedConsentSdk*>(engine_.service<ConsentSdk>())) {
+    if (auto* consent = engine_.simulated<SimulatedConsentSdk, ConsentSdk>()) {
         consent->setStatus(ConsentStatus::Obtained);
         consent->dismissForm();
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "director/GameManager.h"
 #include "platform/CarController.h"
 #include "platform/CharacterMotor.h"
 #include "platform/physics/Collider.h"
@@ -28,7 +27,7 @@ const MoverShape kCarShape{1.2f, 1.5f};
 
 bool behavioursEnabled(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) return false;
+        if (auto* b = componentCast<Behaviour>(c.get()); b && !b->enabled()) return false;
     return true;
 }
 
@@ -50,16 +49,16 @@ void triggersOf(const GameObject& o, std::optional<Bounds>& box) {
 
 }  // namespace
 
-GameObject* AutoplayMover::steeredCharacter(GameManager& gm, JoystickDriver** driver) {
-    if (!gm.joystick || !gm.joystick->activeInHierarchy()) return nullptr;
-    const GameObject* stick = gm.joystick->child(0);
+GameObject* AutoplayMover::steeredCharacter(const Engine& engine, const DirectorView& view, JoystickDriver** driver) {
+    if (!view.stick || !view.stick->activeInHierarchy()) return nullptr;
+    const GameObject* stick = view.stick->child(0);
     stick = stick ? stick->child(0) : nullptr;
     stick = stick ? stick->child(0) : nullptr;
     if (stick && (!stick->activeInHierarchy() || !behavioursEnabled(*stick))) return nullptr;
-    const auto* map = gm.map ? gm.map->getComponent<Minimap>() : nullptr;
+    const auto* map = view.minimap ? view.minimap->getComponent<Minimap>() : nullptr;
     const GameObject* tracked = map && map->player() ? &map->player()->gameObject() : nullptr;
     GameObject* found = nullptr;
-    for (JoystickDriver* d : gm.engine().findObjectsOfType<JoystickDriver>()) {
+    for (JoystickDriver* d : engine.findObjectsOfType<JoystickDriver>()) {
         if (!d->enabled() || d->isPendingDestroy()) continue;
         const auto* motor = d->gameObject().getComponent<CharacterMotor>();
         if (!motor || !motor->enabled()) continue;
@@ -75,7 +74,7 @@ CarController* AutoplayMover::drivenCar(const Engine& engine) {
     CarController* car = CarController::activeVehicle(engine);
     if (!car || !car->controlsCanvas || !car->controlsCanvas->activeInHierarchy()) return nullptr;
     for (const auto& c : car->controlsCanvas->components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
+        if (auto* b = componentCast<Behaviour>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
             return b->enabled() ? car : nullptr;
     return car;
 }
@@ -115,15 +114,15 @@ std::optional<std::string> AutoplayMover::takeNews() {
     return out;
 }
 
-void AutoplayMover::steer(GameManager* gm, GameObject* goal, int frame) {
+void AutoplayMover::steer(const std::optional<DirectorView>& view, GameObject* goal, int frame) {
     if (engine_.scenes().loadCount() != loads_) {
         loads_ = engine_.scenes().loadCount();
         actorId_ = goalId_ = 0;
         walker_.clear();
         driver_.clear();
     }
-    gm_ = gm;
-    if (!gm) {
+    view_ = view;
+    if (!view) {
         rest();
         return setStatus("no game scene");
     }
@@ -132,14 +131,14 @@ void AutoplayMover::steer(GameManager* gm, GameObject* goal, int frame) {
     if (CarController* car = drivenCar(engine_)) {
         actor = &car->gameObject();
         mode = MoveMode::Driving;
-    } else if (GameObject* walker = steeredCharacter(*gm)) {
+    } else if (GameObject* walker = steeredCharacter(engine_, *view)) {
         actor = walker;
         mode = MoveMode::Walking;
     }
     if (!actor) {
         rest();
         actorId_ = 0;
-        const bool stickShown = gm->joystick && gm->joystick->activeInHierarchy();
+        const bool stickShown = view->stick && view->stick->activeInHierarchy();
         return setStatus(stickShown ? "the stick is shown but moves no one (its control is off, or no joystick driver is on)"
                                     : "the stick and the car controls are hidden");
     }
@@ -195,7 +194,7 @@ Vec2 AutoplayMover::stickAlongRoute(GameObject& actor, MoveMode mode) {
         return driver_.steer(actor.transform(), car ? car->speed() : 0.0f);
     }
     JoystickDriver* driver = nullptr;
-    steeredCharacter(*gm_, &driver);
+    steeredCharacter(engine_, *view_, &driver);
     return walker_.steer(actor.transform().position(), driver ? driver->cameraTransform : nullptr);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/Bounds.h"
 #include "platform/Engine.h"
 
-class GameManager;
+#include "director/DirectorView.h"
 
 namespace bc {
 
@@ -29,7 +29,7 @@ public:
         : engine_(engine), planner_(planner), hands_(hands) {}
 
     // One frame: the stick towards `goal` (null: rest).
-    void steer(GameManager* gm, GameObject* goal, int frame);
+    void steer(const std::optional<DirectorView>& view, GameObject* goal, int frame);
     void rest();
 
     MoveMode mode() const { return mode_; }
@@ -41,7 +41,8 @@ public:
     bool isMoving(int frame) const { return frame - lastMoveFrame_ < 60; }
 
     // The character the stick walks now, or null (the stick hidden or disabled).
-    static GameObject* steeredCharacter(GameManager& gm, JoystickDriver** driver = nullptr);
+    static GameObject* steeredCharacter(const Engine& engine, const DirectorView& view,
+                                        JoystickDriver** driver = nullptr);
     // The car the stick drives now, or null (its controls hidden).
     static CarController* drivenCar(const Engine& engine);
 
@@ -67,7 +68,7 @@ private:
     AutoplayPlanner& planner_;
     AutoplayHands& hands_;
     Vec2 stick_{0, 0};  // where the thumb holds the stick
-    GameManager* gm_ = nullptr;
+    std::optional<DirectorView> view_;
     AutoplayWalker walker_;
     AutoplayDriver driver_;
     MoveMode mode_ = MoveMode::Resting;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "director/GameManager.h"
+#include "director/DirectorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -145,16 +145,16 @@ void AutoplayObserver::lookAtPanels() {
 }
 
 void AutoplayObserver::lookAtTexts() {
-    const auto* gm = engine_.findObjectOfType<GameManager>();
+    const std::optional<DirectorView> gm = directorView(engine_);
     for (Text* t : engine_.findObjectsOfType<Text>()) {
         const GameObject& o = t->gameObject();
         if (!t->enabled() || t->text().empty() || isCounter(t->text()) || !isShown(o)) continue;
         if (o.getComponentInParent<Button>()) continue;
-        if (gm && (t == gm->timer_Text || t == gm->ScoreText)) continue;
+        if (gm && (t == gm->timerText || t == gm->scoreText)) continue;
         std::string& printed = texts_[o.id()];
         if (printed == t->text()) continue;
         printed = t->text();
-        if (gm && t == gm->discusion) {
+        if (gm && t == gm->dialogueLine) {
             lastLine_ = shorten(t->text());
             print("line: " + lastLine_);
         } else {

@@ -117,17 +117,14 @@ bool AutoplayPlanner::blocks(const Collider& c, const GameObject& mover, bool wi
 std::vector<Footprint> AutoplayPlanner::obstacles(const GameObject& mover, const FloorArea& area, float floor,
                                                   const MoverShape& shape, bool withPeople) const {
     std::vector<Footprint> out;
-    for (GameObject* o : engine_.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (Collider* c : o->getComponents<Collider>()) {
-            if (!blocks(*c, mover, withPeople)) continue;
-            const Bounds b = c->bounds();
-            if (b.max.y < floor + kFootClearance || b.min.y > floor + shape.height) continue;
-            if (b.max.x < area.min.x - shape.radius || b.min.x > area.max.x + shape.radius ||
-                b.max.z < area.min.y - shape.radius || b.min.z > area.max.y + shape.radius)
-                continue;
-            out.push_back(footprintOf(*c));
-        }
+    for (Collider* c : engine_.findObjectsOfType<Collider>()) {
+        if (!blocks(*c, mover, withPeople)) continue;
+        const Bounds b = c->bounds();
+        if (b.max.y < floor + kFootClearance || b.min.y > floor + shape.height) continue;
+        if (b.max.x < area.min.x - shape.radius || b.min.x > area.max.x + shape.radius ||
+            b.max.z < area.min.y - shape.radius || b.min.z > area.max.y + shape.radius)
+            continue;
+        out.push_back(footprintOf(*c));
     }
     return out;
 }

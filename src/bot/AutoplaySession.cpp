@@ -1,6 +1,5 @@
 #include "bot/AutoplaySession.h"
 
-#include "director/GameManager.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/services/SimulatedAdsSdk.h"
@@ -29,20 +28,17 @@ AutoplaySession::AutoplaySession(Engine& engine, std::ostream& out, std::unique_
     : engine_(engine), ownHands_(std::move(own)), hands_(ownHands_ ? *ownHands_ : *hands), observer_(engine, out),
       buttons_(engine, hands_), taps_(engine, hands_), planner_(engine), mover_(engine, planner_, hands_) {}
 
-GameManager* AutoplaySession::director() {
+std::optional<DirectorView> AutoplaySession::director() {
     if (engine_.scenes().loadCount() != loads_) {
         loads_ = engine_.scenes().loadCount();
-        director_ = nullptr;
         buttons_.forget();
         taps_.forget();
     }
-    if (!director_) director_ = engine_.findObjectOfType<GameManager>(true);
-    if (director_ && director_->isPendingDestroy()) return nullptr;
-    return director_;
+    return directorView(engine_);
 }
 
 bool AutoplaySession::closeAds() {
-    auto* ads = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>());
+    auto* ads = engine_.simulated<SimulatedAdsSdk, AdsSdk>();
     if (!ads || !ads->fullScreenAd()) {
         adSince_ = -1;
         return false;
@@ -51,6 +47,7 @@ bool AutoplaySession::closeAds() {
     if (frame_ - adSince_ < kAdWatchFrames) return true;
     observer_.say("closes the full-screen ad");
     hands_.closeAd();
+    buttons_.invalidate();
     adSince_ = -1;
     handsFreeFrom_ = frame_ + kBackFromAdFrames;
     // The window's hands close it with a click that lands in a later frame.
@@ -58,7 +55,7 @@ bool AutoplaySession::closeAds() {
 }
 
 bool AutoplaySession::answerConsent() {
-    auto* consent = dynamic_cast<SimulatedConsentSdk*>(engine_.service<ConsentSdk>());
+    auto* consent = engine_.simulated<SimulatedConsentSdk, ConsentSdk>();
     if (!consent || !consent->isFormShowing()) {
         consentSince_ = -1;
         return false;
@@ -67,6 +64,7 @@ bool AutoplaySession::answerConsent() {
     if (frame_ - consentSince_ < kConsentReadFrames) return true;
     observer_.say("consents on the privacy form");
     hands_.answerConsent();
+    buttons_.invalidate();
     consentSince_ = -1;
     return consent->isFormShowing();
 }
@@ -87,6 +85,7 @@ bool AutoplaySession::press(const AutoplayIntent& intent) {
 
 bool AutoplaySession::tap() {
     std::optional<TapSeen> tapped = taps_.tapOne(frame_);
+    buttons_.invalidate();
     if (!tapped) return false;
     observer_.say("taps " + tapped->name + " (" + tapped->bindings + ")");
     lastAction_ = frame_;
@@ -94,7 +93,7 @@ bool AutoplaySession::tap() {
 }
 
 void AutoplaySession::step(const AutoplayIntent& intent) {
-    GameManager* gm = director();
+    const std::optional<DirectorView> gm = director();
     buttons_.look(frame_);
     if (intent.taps) taps_.look(frame_);
     // Nothing under a full-screen ad or the consent form can be pressed; a

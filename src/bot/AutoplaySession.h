@@ -15,7 +15,7 @@
 #include "bot/AutoplayPlanner.h"
 #include "bot/AutoplayTaps.h"
 
-class GameManager;
+#include "director/DirectorView.h"
 
 namespace bc {
 
@@ -47,8 +47,8 @@ public:
     // The frame of the bot's last press or tap.
     int lastActionFrame() const { return lastAction_; }
 
-    // The director of the game scene when one is loaded, else null.
-    GameManager* director();
+    // What the director of the game scene shows, when one is loaded.
+    std::optional<DirectorView> director();
 
 private:
     AutoplaySession(Engine& engine, std::ostream& out, std::unique_ptr<AutoplayHands> own, AutoplayHands* hands);
@@ -73,7 +73,6 @@ private:
     int consentSince_ = -1;
     int handsFreeFrom_ = 0;  // the first frame after a closed ad the finger is back
     int loads_ = -1;
-    GameManager* director_ = nullptr;
 };
 
 }  // namespace bc

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "bot/AutoplaySession.h"
-#include "director/GameManager.h"
 #include "platform/Engine.h"
 #include "bot/AutoplayGoals.h"
 
@@ -56,7 +55,7 @@ std::string panelsAndButtons(AutoplaySession& session) {
 }  // namespace
 
 std::string describeSituation(AutoplaySession& session) {
-    GameManager* gm = session.director();
+    const std::optional<DirectorView> gm = session.director();
     if (!gm) return "scene " + session.engine().scenes().currentScene() + "; " + panelsAndButtons(session);
     std::string out;
     if (GameObject* goal = goalToHeadFor(*gm)) out += "goal \"" + goal->tag() + "\" (" + goal->name() + ")";
@@ -66,7 +65,7 @@ std::string describeSituation(AutoplaySession& session) {
     out += "; stick: " + session.mover().status() + "; " + panelsAndButtons(session);
     char state[128];
     std::snprintf(state, sizeof state, "; time scale %.0f, timer %.1f s, inDialogue %s, sittingInCar %s",
-                  session.engine().timeScale(), gm->set_time, gm->inDialogue ? "true" : "false",
+                  session.engine().timeScale(), gm->timer, gm->inDialogue ? "true" : "false",
                   gm->sittingInCar ? "true" : "false");
     out += state;
     const std::vector<std::string>& problems = session.observer().recentProblems();
@@ -97,7 +96,7 @@ StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
     double quietSince = session.clock();
     for (;;) {
         session.step(stageIntent(session.clock() - quietSince > kSkipWhenQuiet));
-        GameManager* gm = session.director();
+        const std::optional<DirectorView> gm = session.director();
         result.seconds = session.clock() - startFrame / 60.0;
         result.gameSeconds = engine.time().time - startGame;
         result.coinsAfter = engine.settings().getInt("TotalScore");
@@ -106,12 +105,12 @@ StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
             result.report = "the game scene was left for " + engine.scenes().currentScene();
             return result;
         }
-        timer = std::max(timer, gm->set_time);
-        if (shown(gm->game_Success) || shown(gm->game_Success_Last)) {
+        timer = std::max(timer, gm->timer);
+        if (shown(gm->successPanel) || shown(gm->lastSuccessPanel)) {
             result.outcome = "success";
             return result;
         }
-        if (shown(gm->game_fail)) {
+        if (shown(gm->failPanel)) {
             result.outcome = "failed";
             result.report = "the failure panel opened; " + describeSituation(session);
             return result;

@@ -6,7 +6,6 @@
 
 #include "bot/AutoplayReport.h"
 #include "bot/AutoplaySession.h"
-#include "director/GameManager.h"
 #include "frontend/CLManager.h"
 #include "platform/ui/Button.h"
 #include "platform/Engine.h"

@@ -51,7 +51,7 @@ std::vector<TapSeen> AutoplayTaps::offered() const {
     std::vector<TapSeen> out;
     const Camera* camera = Camera::activeCamera(engine_);
     if (!camera) return out;
-    const std::vector<UiElement> screen = uiDrawOrder(engine_);
+    const std::vector<UiElement>& screen = uiDrawOrder(engine_);
     for (TouchSelection* s : engine_.findObjectsOfType<TouchSelection>()) {
         if (!s->isSelectable()) continue;
         const std::optional<Vec3> aim = aimPoint(s->gameObject());

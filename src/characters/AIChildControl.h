@@ -15,7 +15,7 @@ class Transform;
 
 class AIChildControl : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "AIChildControl"; }
+    BC_COMPONENT(AIChildControl, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

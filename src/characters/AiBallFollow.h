@@ -14,7 +14,7 @@ class Transform;
 
 class AiBallFollow : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "AiBallFollow"; }
+    BC_COMPONENT(AiBallFollow, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

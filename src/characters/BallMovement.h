@@ -11,7 +11,7 @@ class Rigidbody;
 
 class BallMovement : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "BallMovement"; }
+    BC_COMPONENT(BallMovement, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
 

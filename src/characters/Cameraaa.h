@@ -9,7 +9,7 @@ class Transform;
 
 class Cameraaa : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "Cameraaa"; }
+    BC_COMPONENT(Cameraaa, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

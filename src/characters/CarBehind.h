@@ -9,7 +9,7 @@ class GameObject;
 
 class CarBehind : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CarBehind"; }
+    BC_COMPONENT(CarBehind, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

@@ -10,7 +10,7 @@ class NavAgent;
 
 class CarWalk : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CarWalk"; }
+    BC_COMPONENT(CarWalk, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

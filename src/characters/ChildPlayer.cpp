@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "story/CustomCutScene.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 const std::string ChildPlayer::complaint = "Child: Mom playing area of this house is too small I cannot play here.";
 

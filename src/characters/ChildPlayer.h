@@ -17,7 +17,7 @@ class GameObject;
 
 class ChildPlayer : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "ChildPlayer"; }
+    BC_COMPONENT(ChildPlayer, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -18,7 +18,7 @@ class Transform;
 
 class FollowPlayer : public bc::Behaviour, public FollowsTarget, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "FollowPlayer"; }
+    BC_COMPONENT(FollowPlayer, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
     void setFollowTarget(bc::Transform* t) override { target = t; }

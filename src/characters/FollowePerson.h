@@ -11,7 +11,7 @@ class Transform;
 
 class FollowePerson : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "FollowePerson"; }
+    BC_COMPONENT(FollowePerson, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

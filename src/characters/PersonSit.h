@@ -10,7 +10,7 @@ class Animator;
 
 class PersonSit : public bc::Behaviour, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "PersonSit"; }
+    BC_COMPONENT(PersonSit, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }

@@ -15,7 +15,7 @@ class Transform;
 
 class PersonStand1 : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "PersonStand1"; }
+    BC_COMPONENT(PersonStand1, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

@@ -11,7 +11,7 @@ class Transform;
 
 class RotationCamera : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "RotationCamera"; }
+    BC_COMPONENT(RotationCamera, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

@@ -14,8 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/NavAgent.h"
 #include "settings/SettingsKeys.h"
-#include "world/CheckpointList.h"
-#include "world/GoalCoins.h"
+#include "director/CheckpointList.h"
+#include "director/GoalCoins.h"
 
 void Woman::inspect(bc::FieldList& in) {
     in.ref("GM", GM);
@@ -223,7 +223,7 @@ void Woman::dealerTalk(bc::GameObject& goal) {
     stick = stick ? stick->child(0) : nullptr;
     if (stick)
         for (const auto& component : stick->components())
-            if (auto* control = dynamic_cast<bc::Behaviour*>(component.get())) control->setEnabled(false);
+            if (auto* control = bc::componentCast<bc::Behaviour>(component.get())) control->setEnabled(false);
     bc::GameObject* player = GM->playerAvatar();
     placeAt(*player, goal);
     if (bc::GameObject* side = player->child(3)) GM->partner()->transform().setPosition(side->transform().position());

@@ -32,7 +32,7 @@ class Transform;
 
 class Woman : public bc::Behaviour, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "Woman"; }
+    BC_COMPONENT(Woman, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

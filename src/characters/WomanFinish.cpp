@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Minimap.h"
 #include "platform/NavAgent.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 void Woman::startStop(bc::Sequence stop) { startSequence(std::move(stop)); }
 

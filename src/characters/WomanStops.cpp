@@ -17,7 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 #include "platform/ui/Text.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace {
 

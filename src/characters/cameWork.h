@@ -10,7 +10,7 @@ class Transform;
 
 class cameWork : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "cameWork"; }
+    BC_COMPONENT(cameWork, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

@@ -14,7 +14,7 @@ class Transform;
 
 class foundedPerson : public bc::Behaviour, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "foundedPerson"; }
+    BC_COMPONENT(foundedPerson, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }

@@ -15,7 +15,7 @@ class Transform;
 
 class personStand : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "personStand"; }
+    BC_COMPONENT(personStand, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

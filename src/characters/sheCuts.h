@@ -9,7 +9,7 @@ class Transform;
 
 class sheCuts : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "sheCuts"; }
+    BC_COMPONENT(sheCuts, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
 

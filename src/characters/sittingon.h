@@ -12,7 +12,7 @@ class Transform;
 
 class sittingon : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "sittingon"; }
+    BC_COMPONENT(sittingon, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
 

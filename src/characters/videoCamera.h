@@ -9,7 +9,7 @@ class Transform;
 
 class videoCamera : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "videoCamera"; }
+    BC_COMPONENT(videoCamera, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

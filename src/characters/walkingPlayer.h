@@ -16,7 +16,7 @@ class Transform;
 
 class walkingPlayer : public bc::Behaviour, public FollowsTarget, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "walkingPlayer"; }
+    BC_COMPONENT(walkingPlayer, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
     void setFollowTarget(bc::Transform* t) override { target = t; }

@@ -98,7 +98,8 @@ float baseOffset(const Look& look) {
 
 }  // namespace
 
-MainSceneBuilder::MainSceneBuilder(Engine& engine) : e_(engine), stageNames_(kDirectorStageCount) {}
+MainSceneBuilder::MainSceneBuilder(Engine& engine, StageTables tables)
+    : e_(engine), stageNames_(kDirectorStageCount), tables_(std::move(tables)) {}
 
 GameManager& MainSceneBuilder::build() {
     buildContent();
@@ -351,8 +352,16 @@ void MainSceneBuilder::bindCall(Button& button, GameObject& on, const std::strin
         button.bind(*target, operation, argument);
         return;
     }
-    std::string call = script + "." + operation + (argument ? "(" + std::to_string(*argument) + ")" : "");
-    addPending("button " + button.gameObject().name() + ": " + call + " on " + on.name());
+    refuseCall("button " + button.gameObject().name(), script, operation, target, on);
+}
+
+void MainSceneBuilder::refuseCall(const std::string& where, const std::string& script, const std::string& operation,
+                                  const Component* target, const GameObject& on) const {
+    if (!target)
+        throw SceneBuildError(where + " calls " + script + "." + operation + ", but '" + on.name() +
+                              "' carries no script '" + script + "'");
+    throw SceneBuildError(where + " calls the unknown operation '" + operation + "' of " + script + " on '" +
+                          on.name() + "'");
 }
 
 template <class Clickable>
@@ -364,8 +373,7 @@ void MainSceneBuilder::bindAct(Clickable& clickable, const Act& act, int stage) 
         clickable.bind(*target, act.operation, act.argument);
         return;
     }
-    std::string call = act.script + "." + act.operation + (act.argument ? "(" + std::to_string(*act.argument) + ")" : "");
-    addPending(clickable.gameObject().name() + ": " + call + " on " + on->name());
+    refuseCall(clickable.gameObject().name(), act.script, act.operation, target, *on);
 }
 
 void MainSceneBuilder::bindDirector(Button& button, const std::string& operation, std::optional<int> argument) {
@@ -374,7 +382,8 @@ void MainSceneBuilder::bindDirector(Button& button, const std::string& operation
 
 void MainSceneBuilder::attachScripts(GameObject& o, const std::vector<std::string>& scripts, bool enabled) {
     for (const std::string& script : scripts)
-        if (!attachSceneScript(o, script, enabled, *d_)) scriptSlots_.push_back(script + " on " + o.name());
+        if (!attachSceneScript(o, script, enabled, *d_))
+            throw SceneBuildError("unknown script '" + script + "' for '" + o.name() + "'");
 }
 
 void MainSceneBuilder::nameObject(int stage, const std::string& name, GameObject& o) {

@@ -27,12 +27,14 @@
 // carries them and otherwise listed as pending; the scripts themselves are
 // attached through attachSceneScript (SceneScripts.h) at the places the
 // tables name.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/StageTable.h"
+#include "content/StageTables.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/ui/ScreenRect.h"
@@ -64,7 +66,10 @@ void dressAsPanel(GameObject& o, Color colour);
 
 class MainSceneBuilder {
 public:
-    explicit MainSceneBuilder(Engine& engine);
+    // Builds from the game's stage tables, or from the given ones (tests
+    // of what the builder does with a faulty table).
+    using StageTables = std::function<StageTable(int stage)>;
+    explicit MainSceneBuilder(Engine& engine, StageTables tables = stageTable);
 
     // Builds everything, then checks it.
     GameManager& build();
@@ -73,10 +78,6 @@ public:
     void check() const;
 
     GameManager& gameManager() const { return *d_; }
-    // "stage 3 timeline 1 at 5.0 s: Woman.playerOn on rp_lunara_animated_003_idling", ...
-    const std::vector<std::string>& pendingCalls() const { return pendingCalls_; }
-    // "Woman on rp_lunara_animated_003_idling", ...: scripts of later parts.
-    const std::vector<std::string>& scriptSlots() const { return scriptSlots_; }
     // A prop of a stage table by name (nullptr when there is none).
     GameObject* stageObject(int stage, const std::string& name) const;
 
@@ -160,7 +161,10 @@ public:
 
     GameObject* resolve(const Ref& ref, int stage) const;
     Component* componentNamed(GameObject& o, const std::string& script) const;
-    void addPending(std::string what) { pendingCalls_.push_back(std::move(what)); }
+    // Refuses the scene: `where` calls an operation that is not there (no
+    // such script on the object, or no such operation of it).
+    [[noreturn]] void refuseCall(const std::string& where, const std::string& script, const std::string& operation,
+                                 const Component* target, const GameObject& on) const;
     void nameObject(int stage, const std::string& name, GameObject& o);
 
 private:
@@ -180,8 +184,7 @@ private:
     std::vector<std::map<std::string, GameObject*>> stageNames_;  // by stage
     std::vector<GameObject*> lists_;                               // the checkpoint lists, by stage
     std::vector<CueToWire> cues_;
-    std::vector<std::string> pendingCalls_;
-    std::vector<std::string> scriptSlots_;
+    StageTables tables_;
 };
 
 }  // namespace bc::content

@@ -102,10 +102,10 @@ void MainSceneBuilder::buildProps() {
         o.child(0)->addComponent<ParticleEffect>().setLoop(true);
         o.getComponent<BoxCollider>()->setEnabled(k == 0);
         auto& touch = o.addComponent<TouchSelection>();
-        if (Component* editor = componentNamed(tasks, "BoarderHandle"); editor && findOperation(editor->operations(), "SelectModel"))
-            touch.bind(*editor, "SelectModel", k);
-        else
-            addPending("touch " + o.name() + ": BoarderHandle.SelectModel(" + std::to_string(k) + ") on HomeTasks");
+        Component* editor = componentNamed(tasks, "BoarderHandle");
+        if (!editor || !findOperation(editor->operations(), "SelectModel"))
+            refuseCall("touch " + o.name(), "BoarderHandle", "SelectModel", editor, tasks);
+        touch.bind(*editor, "SelectModel", k);
     }
     level2(rig);
     // [13] the tap hint of the colouring and the watering.

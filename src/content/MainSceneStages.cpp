@@ -35,7 +35,7 @@ StageTable stageTable(int stage) {
 
 void MainSceneBuilder::buildStages() {
     for (int s = 0; s < kDirectorStageCount; ++s) {
-        const StageTable table = stageTable(s);
+        const StageTable table = tables_(s);
         if (table.stage != s) throw SceneBuildError("the table of stage " + std::to_string(s) + " names another stage");
         buildStage(table);
     }

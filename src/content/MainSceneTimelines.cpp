@@ -87,8 +87,8 @@ void MainSceneBuilder::wireOpeningOfStage0() {
         if (!o) throw SceneBuildError("missing the kicking children of stage 0's opening set");
 }
 
-// A cue that names something missing is a fault of the tables: refused.
-// A call of a script the scene does not carry yet is pending.
+// A cue that names something missing (an object, a script on it, an
+// operation of that script) is a fault of the tables: refused.
 void MainSceneBuilder::wireCues() {
     for (const CueToWire& c : cues_) {
         const Act& act = c.cue.act;
@@ -100,11 +100,9 @@ void MainSceneBuilder::wireCues() {
             continue;
         }
         Component* component = componentNamed(*target, act.script);
-        if (component && findOperation(component->operations(), act.operation)) {
-            c.timeline->addOperation(c.cue.at, *component, act.operation, act.argument);
-        } else {
-            addPending(at + ": " + act.script + "." + act.operation + " on " + target->name());
-        }
+        if (!component || !findOperation(component->operations(), act.operation))
+            refuseCall(at, act.script, act.operation, component, *target);
+        c.timeline->addOperation(c.cue.at, *component, act.operation, act.argument);
     }
     cues_.clear();
 }

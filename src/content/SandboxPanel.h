@@ -31,7 +31,7 @@ public:
     // The store key Press() writes the number of presses to; start() reads it.
     static constexpr const char* kPressesKey = "SandboxPresses";
 
-    const char* typeName() const override { return "SandboxPanel"; }
+    BC_COMPONENT(SandboxPanel, Behaviour)
     void inspect(FieldList& in) override;
     const OperationTable& operations() const override;
 

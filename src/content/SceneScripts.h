@@ -3,9 +3,7 @@
 // the game (the avatar script Woman, the followers and sitters, the car's
 // FollowCar, the goals' riders such as finshLine or picCard, ...). The
 // stage tables and the builder name each script where it belongs; a name
-// this function does not know yet is left as a slot, and the scene works
-// without it (the director reaches those scripts by name and skips what is
-// missing).
+// it does not know refuses the scene (a SceneBuildError naming it).
 #include <string_view>
 
 class GameManager;

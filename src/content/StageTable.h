@@ -89,8 +89,8 @@ inline Ref named(std::string name) { return {Ref::Kind::Named, nullptr, nullptr,
 
 // What a cue or a button does: show or hide an object, or call a public
 // operation of a component (found on the object by its class name). A call
-// on a script that the scene does not carry yet is kept as a pending call
-// and runs nothing.
+// of a script the object does not carry, or of an operation the script does
+// not have, refuses the scene with a message naming it.
 struct Act {
     enum class Kind { Show, Hide, Call };
     Kind kind = Kind::Call;

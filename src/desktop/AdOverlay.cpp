@@ -36,7 +36,7 @@ ScreenRect bannerRect(const SimulatedAdsSdk::ShownBanner& banner) {
 
 void AdOverlay::draw(Engine& engine, const UiFrame& frame, double seconds) {
     frame_ = frame;
-    auto* sdk = dynamic_cast<SimulatedAdsSdk*>(engine.service<AdsSdk>());
+    auto* sdk = engine.simulated<SimulatedAdsSdk, AdsSdk>();
     std::optional<AdSlot> ad = sdk ? sdk->fullScreenAd() : std::nullopt;
     if (ad != shown_) watched_ = 0;
     else if (ad) watched_ += seconds;

@@ -17,7 +17,7 @@ constexpr const char* kQuestion =
     "You can change your choice at any time with the privacy button of the menu.";
 
 SimulatedConsentSdk* simulatedConsent(Engine& engine) {
-    return dynamic_cast<SimulatedConsentSdk*>(engine.service<ConsentSdk>());
+    return engine.simulated<SimulatedConsentSdk, ConsentSdk>();
 }
 
 }  // namespace

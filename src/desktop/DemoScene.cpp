@@ -29,7 +29,7 @@ namespace {
 // Turns its object about the vertical axis, as coins do.
 class DemoSpinner : public Behaviour {
 public:
-    const char* typeName() const override { return "DemoSpinner"; }
+    BC_COMPONENT(DemoSpinner, Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void update() override {
         Vec3 e = transform().eulerAngles();
@@ -41,7 +41,7 @@ public:
 // button to the characters.
 class DemoHud : public Behaviour {
 public:
-    const char* typeName() const override { return "DemoHud"; }
+    BC_COMPONENT(DemoHud, Behaviour)
     unsigned hooks() const override { return kUpdate; }
     Image* bar = nullptr;
     Image* ring = nullptr;

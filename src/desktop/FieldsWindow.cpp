@@ -16,17 +16,21 @@ namespace {
 class FieldWidgets : public FieldVisitor {
 public:
     explicit FieldWidgets(std::uint64_t& select) : select_(select) {}
+    bool edited() const { return edited_; }
 
     void value(std::string_view name, FieldRef ref) override {
         std::string label(name);
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, int>) ImGui::InputInt(label.c_str(), p);
-                else if constexpr (std::is_same_v<T, float>) ImGui::DragFloat(label.c_str(), p, 0.05f);
-                else if constexpr (std::is_same_v<T, bool>) ImGui::Checkbox(label.c_str(), p);
-                else if constexpr (std::is_same_v<T, double>) ImGui::InputDouble(label.c_str(), p);
-                else ImGui::InputText(label.c_str(), p);
+                bool edited = false;
+                if constexpr (std::is_same_v<T, int>) edited = ImGui::InputInt(label.c_str(), p);
+                else if constexpr (std::is_same_v<T, float>) edited = ImGui::DragFloat(label.c_str(), p, 0.05f);
+                else if constexpr (std::is_same_v<T, bool>) edited = ImGui::Checkbox(label.c_str(), p);
+                else if constexpr (std::is_same_v<T, double>) edited = ImGui::InputDouble(label.c_str(), p);
+                else edited = ImGui::InputText(label.c_str(), p);
+                // An edit bypasses the setters: the UI snapshot is rebuilt.
+                if (edited) edited_ = true;
             },
             ref);
     }
@@ -86,6 +90,7 @@ private:
     }
 
     std::uint64_t& select_;
+    bool edited_ = false;
 };
 
 }  // namespace
@@ -136,13 +141,14 @@ void FieldsWindow::drawDetails(GameObject& object) {
         if (component->isDestroyed()) continue;
         ImGui::PushID(component.get());
         std::string title = component->typeName();
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->enabled()) title += " (disabled)";
+        if (auto* b = componentCast<Behaviour>(component.get()); b && !b->enabled()) title += " (disabled)";
         if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
             FieldList in(widgets);
             component->inspect(in);
         }
         ImGui::PopID();
     }
+    if (widgets.edited()) object.engine().touchUi();
 }
 
 }  // namespace bc::desktop

@@ -43,16 +43,21 @@ glm::mat4 worldMatrix(const Transform& transform) {
 
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
     out.clear();
-    for (GameObject* object : engine.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (component->isDestroyed()) continue;
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
-                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), toVec4(mesh->color())});
-            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
-                if (sprite->visible())
-                    out.push_back({Shape::Quad, worldMatrix(object->transform()), toVec4(sprite->color())});
-            }
+    // The meshes and sprites in scene order: the two per-type lists merged.
+    const std::vector<Component*>& meshes = engine.componentsOfType(MeshRenderer::staticType());
+    const std::vector<Component*>& sprites = engine.componentsOfType(SpriteRenderer::staticType());
+    std::size_t m = 0, s = 0;
+    while (m < meshes.size() || s < sprites.size()) {
+        const bool takeMesh = s == sprites.size() || (m < meshes.size() && Engine::inSceneOrder(meshes[m], sprites[s]));
+        Component* c = takeMesh ? meshes[m++] : sprites[s++];
+        const GameObject& object = c->gameObject();
+        if (c->isDestroyed() || !object.activeInHierarchy()) continue;
+        if (takeMesh) {
+            const auto* mesh = static_cast<const MeshRenderer*>(c);
+            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object.transform()), toVec4(mesh->color())});
+        } else {
+            const auto* sprite = static_cast<const SpriteRenderer*>(c);
+            if (sprite->visible()) out.push_back({Shape::Quad, worldMatrix(object.transform()), toVec4(sprite->color())});
         }
     }
 }

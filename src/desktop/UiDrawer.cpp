@@ -317,7 +317,7 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     const ImVec2 b{centre.x + extent.x / 2 + size * 0.3f, centre.y + extent.y / 2 + size * 0.15f};
     list_->AddRectFilled(a, b, colour({0, 0, 0, 0.45f}, 1), size * 0.3f);
     const float sx = ScreenRect::kReferenceWidth / frame_.width, sy = ScreenRect::kReferenceHeight / frame_.height;
-    worldLabels_.push_back({{text.gameObject().id()}, {a.x * sx, a.y * sy, (b.x - a.x) * sx, (b.y - a.y) * sy}});
+    worldLabels_.push_back({text.engine().handleOf(&text.gameObject()), {a.x * sx, a.y * sy, (b.x - a.x) * sx, (b.y - a.y) * sy}});
     Color c = text.color();
     // The scene writes captions for a white backdrop; over the world they
     // need to stand out, so dark ink turns light.

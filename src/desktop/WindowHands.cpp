@@ -17,6 +17,7 @@
 #include "platform/TouchSelection.h"
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiSnapshot.h"
 
 namespace bc::desktop {
 namespace {
@@ -30,8 +31,7 @@ std::string where(Vec2 p) {
 // Where the button shows on the screen: its rectangle in the screen's UI,
 // or the label drawn for it over the world.
 std::optional<ScreenRect> rectOf(const Engine& engine, const UiPresses& presses, const GameObject& object) {
-    for (const UiElement& e : uiDrawOrder(engine))
-        if (e.object == &object) return e.rect;
+    if (const UiElement* e = uiSnapshot(engine).elementOf(object)) return e->rect;
     for (const WorldLabel& label : presses.worldLabels())
         if (label.object.id == object.id()) return label.rect;
     return std::nullopt;

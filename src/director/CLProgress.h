@@ -6,7 +6,7 @@
 
 class CLProgress : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CLProgress"; }
+    BC_COMPONENT(CLProgress, bc::Behaviour)
     unsigned hooks() const override { return 0; }
 
     // Level `currentLevel` was completed: the next level becomes the one to

@@ -13,12 +13,12 @@
 //   GameManagerHud.cpp      instructions, info, tutorial, HUD, cameras, sounds
 //   GameManagerCar.cpp      getting in and out of the car, the car purchase
 //   GameManagerOutcome.cpp  success, failure, outcome buttons, pause, rate-us
-//   story/GameManagerDialogue.cpp   the dialogue panel and its paging
-//   story/GameManagerFades.cpp      the screen fades and the cutscene skip
-//   story/GameManagerCutScenes.cpp  the scripted cutscenes
-//   story/GameManagerConversations.cpp  the dealer and house conversations
-//   story/GameManagerErrands.cpp    the tea, lift and luggage errands
-//   story/GameManagerCalls.cpp      the phone calls to the dealer
+//   GameManagerDialogue.cpp   the dialogue panel and its paging
+//   GameManagerFades.cpp      the screen fades and the cutscene skip
+//   GameManagerCutScenes.cpp  the scripted cutscenes
+//   GameManagerConversations.cpp  the dealer and house conversations
+//   GameManagerErrands.cpp    the tea, lift and luggage errands
+//   GameManagerCalls.cpp      the phone calls to the dealer
 #include <string>
 #include <vector>
 
@@ -57,7 +57,7 @@ public:
     GameManager();
     ~GameManager() override;
 
-    const char* typeName() const override { return "GameManager"; }
+    BC_COMPONENT(GameManager, bc::Behaviour)
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
 

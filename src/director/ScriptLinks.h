@@ -16,9 +16,10 @@ class Transform;
 
 // The first live script of that class on the object, or nullptr.
 bc::Behaviour* scriptOn(const bc::GameObject* object, std::string_view className);
-// Enables or disables it; nothing when the object has none.
+// Enables or disables it; an error line in the log when the object has none
+// (nothing for a null object).
 void setScriptEnabled(const bc::GameObject* object, std::string_view className, bool enabled);
-// Destroys it at the end of the frame; nothing when the object has none.
+// Destroys it at the end of the frame; an error line when the object has none.
 void destroyScript(const bc::GameObject* object, std::string_view className);
 
 // A follower (FollowPlayer, walkingPlayer): whom it faces and stays near.

@@ -12,7 +12,7 @@ class Image;
 
 class Tutorials : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "Tutorials"; }
+    BC_COMPONENT(Tutorials, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -5,7 +5,7 @@
 
 class watchvideo : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "watchvideo"; }
+    BC_COMPONENT(watchvideo, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     const bc::OperationTable& operations() const override;
 

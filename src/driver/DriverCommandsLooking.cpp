@@ -40,7 +40,7 @@ Response enabled(const DriverCommand& c) {
     const std::string& className = c.arg(1);
     for (const auto& component : o.components()) {
         if (component->isDestroyed() || className != component->typeName()) continue;
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = componentCast<Behaviour>(component.get());
         return Response::success(behaviour ? behaviour->enabled() : true);
     }
     c.fail(c.arg(0) + " has no " + className);

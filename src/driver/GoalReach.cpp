@@ -34,7 +34,7 @@ struct Contacts {
 class ReachProbe : public Behaviour {
 public:
     explicit ReachProbe(std::shared_ptr<Contacts> contacts) : contacts_(std::move(contacts)) {}
-    const char* typeName() const override { return "ReachProbe"; }
+    BC_COMPONENT(ReachProbe, Behaviour)
     unsigned hooks() const override { return 0; }
     void onTriggerEnter(Collider& other) override {
         const bool onActor = &gameObject() == probedActor;

@@ -8,7 +8,7 @@
 #include "director/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Minimap.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace bc {
 

@@ -20,7 +20,7 @@ class GameObject;
 
 class CLManager : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CLManager"; }
+    BC_COMPONENT(CLManager, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

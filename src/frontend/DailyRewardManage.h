@@ -21,7 +21,7 @@ public:
     // The time source setting; the device clock serves in either case.
     enum class myEnum { InternetTime = 0, DeviceTime = 1 };
 
-    const char* typeName() const override { return "DailyRewardManage"; }
+    BC_COMPONENT(DailyRewardManage, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -1,5 +1,6 @@
 #include "frontend/Gameplay.h"
 
+#include "ads/MediationManager.h"
 #include "frontend/ClickSound.h"
 #include "frontend/OnBoardIn.h"
 #include "platform/AudioSource.h"
@@ -14,7 +15,7 @@ int Gameplay::modeCounter = 0;
 int Gameplay::count = 0;
 int Gameplay::carColor = 0;
 int Gameplay::carCounter = 0;
-bc::Text* Gameplay::CoinText = nullptr;
+bc::Text*& Gameplay::CoinText = MediationManager::coinLabel;
 
 void Gameplay::inspect(bc::FieldList& in) {
     in.field("rotateSpeedModifier", rotateSpeedModifier);

@@ -34,7 +34,7 @@ public:
         std::vector<bc::Color> Color;
     };
 
-    const char* typeName() const override { return "Gameplay"; }
+    BC_COMPONENT(Gameplay, bc::Behaviour)
     unsigned hooks() const override { return kStart | kFixedUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;
@@ -47,8 +47,9 @@ public:
     static int carColor;     // the colour on show, 0..2
     static int carCounter;   // the car on show
     // The coin label of the current screen (the rewarded video's coins are
-    // written into it); cleared when that screen goes.
-    static bc::Text* CoinText;
+    // written into it); cleared when that screen goes. It is the ads'
+    // MediationManager::coinLabel, so the ads need not know this screen.
+    static bc::Text*& CoinText;
 
     bc::Input::Touch touch;
     float rotateSpeedModifier = 500;

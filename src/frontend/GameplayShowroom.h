@@ -20,7 +20,7 @@ class Transform;
 
 class gameplay : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "gameplay"; }
+    BC_COMPONENT(gameplay, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -32,7 +32,7 @@ public:
 
     ~InternetChecker() override;
 
-    const char* typeName() const override { return "InternetChecker"; }
+    BC_COMPONENT(InternetChecker, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

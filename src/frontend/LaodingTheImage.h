@@ -11,7 +11,7 @@ class Image;
 
 class LaodingTheImage : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "LaodingTheImage"; }
+    BC_COMPONENT(LaodingTheImage, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

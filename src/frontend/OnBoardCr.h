@@ -9,7 +9,7 @@ class GameObject;
 
 class OnBoardCr : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "OnBoardCr"; }
+    BC_COMPONENT(OnBoardCr, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

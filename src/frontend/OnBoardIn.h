@@ -9,7 +9,7 @@ class GameObject;
 
 class OnBoardIn : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "OnBoardIn"; }
+    BC_COMPONENT(OnBoardIn, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

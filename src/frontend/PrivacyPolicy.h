@@ -10,7 +10,7 @@ class GameObject;
 
 class PrivacyPolicy : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "PrivacyPolicy"; }
+    BC_COMPONENT(PrivacyPolicy, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override { in.ref("LoadingCanvas", LoadingCanvas); }
     const bc::OperationTable& operations() const override;

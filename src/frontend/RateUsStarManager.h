@@ -15,7 +15,7 @@ class GameObject;
 
 class RateUsStarManager : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "RateUsStarManager"; }
+    BC_COMPONENT(RateUsStarManager, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

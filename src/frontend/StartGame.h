@@ -5,7 +5,7 @@
 
 class StartGame : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "StartGame"; }
+    BC_COMPONENT(StartGame, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void start() override;
 };

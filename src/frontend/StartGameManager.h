@@ -10,7 +10,7 @@ class GameObject;
 
 class StartGameManager : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "StartGameManager"; }
+    BC_COMPONENT(StartGameManager, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -7,7 +7,7 @@
 
 class TakeScreenshot : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "TakeScreenshot"; }
+    BC_COMPONENT(TakeScreenshot, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override { in.field("screenshotCount", screenshotCount); }
 

@@ -12,7 +12,7 @@ class TestScript : public bc::Behaviour {
 public:
     ~TestScript() override;
 
-    const char* typeName() const override { return "TestScript"; }
+    BC_COMPONENT(TestScript, bc::Behaviour)
     unsigned hooks() const override { return kStart | kFixedUpdate; }
 
     void start() override;

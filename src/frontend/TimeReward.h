@@ -9,7 +9,7 @@
 
 class TimeReward : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "TimeReward"; }
+    BC_COMPONENT(TimeReward, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -15,7 +15,7 @@ class loadingscene : public bc::Behaviour {
 public:
     static constexpr float kShowFullAbove = 0.8f;
 
-    const char* typeName() const override { return "loadingscene"; }
+    BC_COMPONENT(loadingscene, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

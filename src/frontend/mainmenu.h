@@ -21,7 +21,7 @@ class Text;
 
 class mainmenu : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "mainmenu"; }
+    BC_COMPONENT(mainmenu, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

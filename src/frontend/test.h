@@ -9,7 +9,7 @@
 
 class test : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "test"; }
+    BC_COMPONENT(test, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

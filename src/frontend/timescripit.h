@@ -13,7 +13,7 @@ class Text;
 
 class timescripit : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "timescripit"; }
+    BC_COMPONENT(timescripit, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

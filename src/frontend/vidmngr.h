@@ -13,7 +13,7 @@ class GameObject;
 
 class vidmngr : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "vidmngr"; }
+    BC_COMPONENT(vidmngr, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
 

@@ -22,7 +22,7 @@ class Animator : public Behaviour {
 public:
     using ParameterValue = std::variant<bool, float, int>;
 
-    const char* typeName() const override { return "Animator"; }
+    BC_COMPONENT(Animator, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -14,7 +14,7 @@ namespace bc {
 // enabled on an active object; disabling it stops it.
 class AudioSource : public Behaviour {
 public:
-    const char* typeName() const override { return "AudioSource"; }
+    BC_COMPONENT(AudioSource, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -16,7 +16,7 @@ class Engine;
 // created of equal depths).
 class Camera : public Behaviour {
 public:
-    const char* typeName() const override { return "Camera"; }
+    BC_COMPONENT(Camera, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -70,7 +70,7 @@ bool CarController::takesInput() const {
     if (controlsCanvas->isDestroyed() || !controlsCanvas->activeInHierarchy()) return false;
     // A disabled Canvas hides the controls while its object stays shown.
     for (const auto& c : controlsCanvas->components())
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
+        if (auto* b = componentCast<Behaviour>(c.get()); b && std::string_view(b->typeName()) == "Canvas")
             return b->enabled();
     return true;
 }

@@ -19,7 +19,7 @@ class Rigidbody;
 // on-screen controls are how the player drives.
 class CarController : public Behaviour {
 public:
-    const char* typeName() const override { return "CarController"; }
+    BC_COMPONENT(CarController, Behaviour)
     unsigned hooks() const override { return kFixedUpdate; }
     void inspect(FieldList& in) override;
 

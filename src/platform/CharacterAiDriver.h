@@ -13,7 +13,7 @@ class Transform;
 // motor. Disabling the driver stops the motor.
 class CharacterAiDriver : public Behaviour {
 public:
-    const char* typeName() const override { return "CharacterAiDriver"; }
+    BC_COMPONENT(CharacterAiDriver, Behaviour)
     unsigned hooks() const override { return kFixedUpdate; }
 
     Transform* target = nullptr;

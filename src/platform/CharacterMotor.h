@@ -18,7 +18,7 @@ class Animator;
 // walk, 1 run) and "Turn" (radians towards the way, left negative).
 class CharacterMotor : public Behaviour {
 public:
-    const char* typeName() const override { return "CharacterMotor"; }
+    BC_COMPONENT(CharacterMotor, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

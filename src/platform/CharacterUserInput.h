@@ -16,7 +16,7 @@ class Transform;
 // all run at the motor's run speed. Disabling the input stops the motor.
 class CharacterUserInput : public Behaviour {
 public:
-    const char* typeName() const override { return "CharacterUserInput"; }
+    BC_COMPONENT(CharacterUserInput, Behaviour)
     unsigned hooks() const override { return kFixedUpdate; }
 
     Transform* cameraTransform = nullptr;  // the main camera

@@ -21,9 +21,14 @@ const Operation* findOperation(const OperationTable& table, std::string_view nam
     return nullptr;
 }
 
+void Component::changedUi() const {
+    if (object_) object_->engine().touchUi();
+}
+
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled || isDestroyed()) return;
     enabled_ = enabled;
+    changedUi();
     if (!gameObject().activeInHierarchy() || engine().isBuilding() || !hasAwoken()) return;
     if (enabled)
         engine().callEnable(*this);

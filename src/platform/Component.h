@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ComponentType.h"
 #include "platform/FieldList.h"
 #include "platform/Operations.h"
 #include "platform/Sequence.h"
@@ -23,6 +24,17 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    using BcSelf = Component;
+    static const ComponentType& staticType() {
+        static const ComponentType type("Component", nullptr);
+        return type;
+    }
+    // The class it was attached as (see ComponentType).
+    const ComponentType& type() const { return *type_; }
+    // True when this is a T or derived from T.
+    template <class T>
+    bool is() const;
+
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
     Engine& engine() const;
@@ -39,6 +51,10 @@ public:
     bool hasAwoken() const { return awoken_; }
 
 protected:
+    // Tells the engine that something the UI snapshot reads changed (a
+    // layout, a fade, a lock), so the next look rebuilds it.
+    void changedUi() const;
+
     // Runs once, when the component exists on an object active in the
     // hierarchy (after the scene builder has filled the fields).
     virtual void awake() {}
@@ -48,6 +64,8 @@ private:
     friend class Engine;
     friend class GameObject;
     GameObject* object_ = nullptr;
+    const ComponentType* type_ = &staticType();
+    std::uint64_t serial_ = 0;  // attach order, for the per-type lists
     bool awoken_ = false;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
@@ -56,6 +74,8 @@ private:
 // A component with an enabled flag and the frame hooks.
 class Behaviour : public Component {
 public:
+    BC_COMPONENT_TYPE(Behaviour, Component)
+
     // Which of the per-frame hooks the engine must call; engine components
     // that need none leave the frame lists, which keeps big scenes cheap.
     enum Hook : unsigned {
@@ -95,5 +115,28 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
 };
+
+template <class T>
+bool Component::is() const {
+    if constexpr (kDeclaresComponentType<T>)
+        return type_->isA(T::staticType());
+    else
+        return dynamic_cast<const T*>(this) != nullptr;
+}
+
+// The component as a T, or nullptr when it is not one (the cast of the
+// component types, no RTTI for declared types).
+template <class T>
+T* componentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (kDeclaresComponentType<T>)
+        return c->type().isA(T::staticType()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* componentCast(const Component* c) {
+    return componentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace bc

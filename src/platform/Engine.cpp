@@ -5,6 +5,7 @@
 
 #include "platform/store/MemoryStore.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/UiSnapshot.h"
 
 namespace bc {
 
@@ -21,7 +22,9 @@ Engine::Engine()
       physics_(std::make_unique<Physics>(*this)),
       clock_(std::make_unique<ManualClock>(kHeadlessClockStart)),
       links_(std::make_unique<RecordingLinkOpener>()),
-      screenshots_(std::make_unique<Screenshots>()) {}
+      screenshots_(std::make_unique<Screenshots>()) {
+    uiSnapshot_ = std::make_unique<UiSnapshot>();
+}
 
 Engine::~Engine() {
     sequences_.clear();
@@ -56,12 +59,109 @@ GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
         parent->children_.push_back(&ref);
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
+    indexObject(ref);
     if (building_) builtObjects_.push_back(&ref);
+    touchUi();
     return ref;
 }
 
+void Engine::indexObject(GameObject& object) {
+    if (freeSlots_.empty()) {
+        object.slot_ = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    } else {
+        object.slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[object.slot_];
+    slot.object = &object;
+    object.generation_ = slot.generation;
+    // A new object has the highest id, so the buckets stay in creation order.
+    byName_[object.name_].push_back(&object);
+    if (object.tag_ != kDefaultTag) byTag_[object.tag_].push_back(&object);
+}
+
+namespace {
+void eraseFrom(std::unordered_map<std::string, std::vector<GameObject*>>& buckets, const std::string& key,
+               GameObject* object) {
+    auto it = buckets.find(key);
+    if (it == buckets.end()) return;
+    std::erase(it->second, object);
+    if (it->second.empty()) buckets.erase(it);
+}
+
+void insertInOrder(std::vector<GameObject*>& bucket, GameObject* object) {
+    auto at = std::upper_bound(bucket.begin(), bucket.end(), object,
+                               [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); });
+    bucket.insert(at, object);
+}
+}  // namespace
+
+void Engine::unindexObject(GameObject& object) {
+    Slot& slot = slots_[object.slot_];
+    if (slot.object == &object) {
+        slot.object = nullptr;
+        if (++slot.generation == 0) slot.generation = 1;
+        freeSlots_.push_back(object.slot_);
+    }
+    if (unloading_) return;  // the indices are rebuilt once after the unload
+    eraseFrom(byName_, object.name_, &object);
+    if (object.tag_ != kDefaultTag) eraseFrom(byTag_, object.tag_, &object);
+}
+
+void Engine::renamed(GameObject& object, const std::string& oldName, const std::string& oldTag) {
+    if (object.destroyed_) return;
+    if (oldName != object.name_) {
+        eraseFrom(byName_, oldName, &object);
+        insertInOrder(byName_[object.name_], &object);
+    }
+    if (oldTag != object.tag_) {
+        if (oldTag != kDefaultTag) eraseFrom(byTag_, oldTag, &object);
+        if (object.tag_ != kDefaultTag) insertInOrder(byTag_[object.tag_], &object);
+    }
+}
+
+void Engine::rebuildIndices() {
+    byName_.clear();
+    byTag_.clear();
+    for (GameObject* o : objects_) {
+        if (o->destroyed_) continue;
+        byName_[o->name_].push_back(o);
+        if (o->tag_ != kDefaultTag) byTag_[o->tag_].push_back(o);
+    }
+}
+
+bool Engine::sceneOrder(const Component* a, const Component* b) {
+    const std::uint64_t ida = a->object_->id_, idb = b->object_->id_;
+    return ida != idb ? ida < idb : a->serial_ < b->serial_;
+}
+
+void Engine::indexComponent(Component& component) {
+    component.serial_ = nextSerial_++;
+    const ComponentType& type = *component.type_;
+    if (byType_.size() < ComponentType::count()) byType_.resize(ComponentType::count());
+    for (int d = 0; d <= type.depth(); ++d) {
+        TypeList& list = byType_[type.ancestor(d).index()];
+        if (!list.items.empty() && !sceneOrder(list.items.back(), &component)) list.sorted = false;
+        list.items.push_back(&component);
+    }
+}
+
+const std::vector<Component*>& Engine::componentsOfType(const ComponentType& type) const {
+    static const std::vector<Component*> none;
+    if (type.index() >= byType_.size()) return none;
+    TypeList& list = byType_[type.index()];
+    if (!list.sorted) {
+        std::stable_sort(list.items.begin(), list.items.end(), sceneOrder);
+        list.sorted = true;
+    }
+    return list.items;
+}
+
 void Engine::onAttached(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    indexComponent(component);
+    touchUi();
+    if (auto* b = componentCast<Behaviour>(&component)) {
         unsigned hooks = b->hooks();
         if (hooks & Behaviour::kStart)
             unstarted_.push_back(b);
@@ -73,7 +173,7 @@ void Engine::onAttached(Component& component) {
     }
     if (building_ || !component.gameObject().activeInHierarchy()) return;
     awakeComponent(component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->enabled_ && !b->isDestroyed()) callEnable(*b);
+    if (auto* b = componentCast<Behaviour>(&component); b && b->enabled_ && !b->isDestroyed()) callEnable(*b);
 }
 
 void Engine::awakeComponent(Component& component) {
@@ -102,7 +202,7 @@ void Engine::onHierarchyActivated(GameObject& object) {
     for (Component* c : list) {
         if (c->isDestroyed() || !object.activeInHierarchy_) continue;
         if (!c->awoken_) awakeComponent(*c);
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && object.activeInHierarchy_) callEnable(*b);
+        if (auto* b = componentCast<Behaviour>(c); b && b->enabled_ && object.activeInHierarchy_) callEnable(*b);
     }
 }
 
@@ -110,7 +210,7 @@ void Engine::onHierarchyDeactivated(GameObject& object) {
     std::vector<Component*> list;
     for (auto& c : object.components_) list.push_back(c.get());
     for (Component* c : list) {
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = componentCast<Behaviour>(c);
         if (!b) continue;
         callDisable(*b);
         sequences_.stopAll(b);
@@ -124,10 +224,11 @@ void Engine::destroy(GameObject* object) {
 }
 
 void Engine::markForDestroy(GameObject& object) {
+    touchUi();
     object.pendingDestroy_ = true;
     for (auto& c : object.components_) {
         c->pendingDestroy_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sequences_.stopAll(b);
+        if (auto* b = componentCast<Behaviour>(c.get())) sequences_.stopAll(b);
     }
     for (GameObject* child : object.children_) markForDestroy(*child);
 }
@@ -135,36 +236,56 @@ void Engine::markForDestroy(GameObject& object) {
 void Engine::destroy(Component* component) {
     if (!component || component->destroyed_ || component->pendingDestroy_) return;
     component->pendingDestroy_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) sequences_.stopAll(b);
+    if (auto* b = componentCast<Behaviour>(component)) sequences_.stopAll(b);
     destroyComponentQueue_.push_back(component);
 }
 
+namespace {
+const std::vector<GameObject*>& bucket(const std::unordered_map<std::string, std::vector<GameObject*>>& buckets,
+                                       const std::string& key) {
+    static const std::vector<GameObject*> none;
+    auto it = buckets.find(key);
+    return it == buckets.end() ? none : it->second;
+}
+}  // namespace
+
 GameObject* Engine::find(const std::string& name) const {
-    for (GameObject* o : objects_)
-        if (o->activeInHierarchy_ && o->name_ == name) return o;
+    for (GameObject* o : bucket(byName_, name))
+        if (o->activeInHierarchy_) return o;
     return nullptr;
 }
 
 GameObject* Engine::findAnyByName(const std::string& name) const {
-    for (GameObject* o : objects_)
-        if (!o->destroyed_ && o->name_ == name) return o;
+    for (GameObject* o : bucket(byName_, name))
+        if (!o->destroyed_) return o;
     return nullptr;
 }
 
 GameObject* Engine::findWithTag(const std::string& tag) const {
-    for (GameObject* o : objects_)
-        if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+    if (tag == kDefaultTag) {
+        for (GameObject* o : objects_)
+            if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+        return nullptr;
+    }
+    for (GameObject* o : bucket(byTag_, tag))
+        if (o->activeInHierarchy_) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (GameObject* o : objects_)
+    const std::vector<GameObject*>& from = tag == kDefaultTag ? objects_ : bucket(byTag_, tag);
+    for (GameObject* o : from)
         if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
     return out;
 }
 
 GameObject* Engine::resolve(ObjectHandle handle) const {
+    if (handle.generation != 0) {
+        if (handle.slot >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.slot];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     if (handle.id == 0) return nullptr;
     for (GameObject* o : objects_)
         if (o->id_ == handle.id) return o->destroyed_ ? nullptr : o;
@@ -316,13 +437,15 @@ void Engine::flushDestroyed() {
 
 void Engine::finalizeComponent(Component& component) {
     GameObject& object = component.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = componentCast<Behaviour>(&component)) {
         callDisable(*b);
         sequences_.stopAll(b);
     }
     if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
     component.destroyed_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) sequences_.stopAll(b);
+    touchUi();
+    for (const ComponentType* t = &component.type(); t; t = t->base()) byType_[t->index()].hasDead = true;
+    if (auto* b = componentCast<Behaviour>(&component)) sequences_.stopAll(b);
     auto it = std::find_if(object.components_.begin(), object.components_.end(),
                            [&](const auto& p) { return p.get() == &component; });
     if (it != object.components_.end()) {
@@ -342,6 +465,8 @@ void Engine::finalizeObject(GameObject& object) {
         if (!c->destroyed_) finalizeComponent(*c);
     object.destroyed_ = true;
     object.activeInHierarchy_ = false;
+    unindexObject(object);
+    touchUi();
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.children_.clear();
@@ -362,6 +487,11 @@ void Engine::compactLists() {
     std::erase_if(updateList_, dead);
     std::erase_if(lateList_, dead);
     std::erase_if(objects_, [](const GameObject* o) { return o->destroyed_; });
+    for (TypeList& list : byType_) {
+        if (!list.hasDead) continue;
+        std::erase_if(list.items, [](const Component* c) { return c->isDestroyed(); });
+        list.hasDead = false;
+    }
     listsDirty_ = false;
 }
 
@@ -391,11 +521,14 @@ void Engine::finishSceneLoads() {
 }
 
 void Engine::unloadScene() {
+    unloading_ = true;
     for (GameObject* root : roots())
         if (!root->persistent_ && !root->destroyed_) finalizeObject(*root);
+    unloading_ = false;
     destroyQueue_.clear();
     destroyComponentQueue_.clear();
     compactLists();
+    rebuildIndices();
     physics_->clear();
     graveyard_.clear();
     deadComponents_.clear();

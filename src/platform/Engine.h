@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/LocalClock.h"
+#include "platform/ObjectHandle.h"
 #include "platform/SceneManager.h"
 #include "platform/Sequence.h"
 #include "platform/Services.h"
@@ -23,12 +24,7 @@
 namespace bc {
 
 class Physics;
-
-// A stable id for an object that may be destroyed, for what outlives scene
-// loads (singletons holding scene objects).
-struct ObjectHandle {
-    std::uint64_t id = 0;
-};
+class UiSnapshot;
 
 // Raised by a scene builder when the scene is missing something the
 // scripts will reach; the load is refused with this message.
@@ -65,7 +61,9 @@ public:
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     GameObject* findAnyByName(const std::string& name) const;           // also inactive
     GameObject* resolve(ObjectHandle handle) const;
-    ObjectHandle handleOf(const GameObject* object) const { return {object ? object->id() : 0}; }
+    ObjectHandle handleOf(const GameObject* object) const {
+        return object ? ObjectHandle{object->id_, object->slot_, object->generation_} : ObjectHandle{};
+    }
     const std::vector<GameObject*>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
     template <class T>
@@ -73,6 +71,22 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     Component* findComponentByTypeName(const std::string& typeName, bool includeInactive = true) const;
+    // Every live component that is a `type` (or derived from it), also on
+    // inactive objects, in scene order (objects by creation, then each
+    // object's components in order). Entries destroyed this frame may still
+    // be listed: check isDestroyed(). Attaching a component changes the list:
+    // walk a copy (findObjectsOfType) to attach while walking.
+    const std::vector<Component*>& componentsOfType(const ComponentType& type) const;
+    // The order of those lists: by object creation, then by place on the object.
+    static bool inSceneOrder(const Component* a, const Component* b) { return sceneOrder(a, b); }
+
+    // Counts changes of what the UI snapshot is built from: objects shown,
+    // hidden, moved in the hierarchy, created or destroyed, components
+    // attached, enabled or destroyed, and UI layouts, fades and locks.
+    std::uint64_t uiEpoch() const { return uiEpoch_; }
+    void touchUi() { ++uiEpoch_; }
+    // Where the UI snapshot is kept (read it through uiSnapshot(engine)).
+    UiSnapshot& uiSnapshotStore() const { return *uiSnapshot_; }
 
     // The frame.
     void step();                       // one frame of frameDuration() real seconds
@@ -122,6 +136,19 @@ public:
     void setService(std::shared_ptr<T> service);
     template <class T>
     T* service() const;
+    // Makes a service set under its interface findable by its own class too
+    // (the simulated SDKs, for the front-ends that work their forms), with
+    // no second pump.
+    template <class T>
+    void publishService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    // The simulated implementation behind an interface, or nullptr.
+    template <class Simulated, class Interface>
+    Simulated* simulated() const {
+        if (Simulated* published = service<Simulated>()) return published;
+        return dynamic_cast<Simulated*>(service<Interface>());
+    }
 
 private:
     friend class GameObject;
@@ -133,6 +160,12 @@ private:
     void callEnable(Behaviour& b);
     void callDisable(Behaviour& b);
     void markForDestroy(GameObject& object);
+    void indexObject(GameObject& object);
+    void unindexObject(GameObject& object);
+    void renamed(GameObject& object, const std::string& oldName, const std::string& oldTag);
+    static bool sceneOrder(const Component* a, const Component* b);
+    void indexComponent(Component& component);
+    void rebuildIndices();
 
     void beginFrame(double realSeconds);
     void runPhysics();
@@ -163,6 +196,27 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> builtObjects_;
+    // The lookups' indices: names and tags (objects in creation order; the
+    // default tag is not indexed), the handle slots and the per-type lists.
+    using ObjectBuckets = std::unordered_map<std::string, std::vector<GameObject*>>;
+    ObjectBuckets byName_, byTag_;
+    static constexpr const char* kDefaultTag = GameObject::kDefaultTag;
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    struct TypeList {
+        std::vector<Component*> items;
+        bool sorted = true;   // in scene order (attached out of order: sort on use)
+        bool hasDead = false; // destroyed entries to drop at the end of the frame
+    };
+    mutable std::vector<TypeList> byType_;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t uiEpoch_ = 0;
+    std::unique_ptr<UiSnapshot> uiSnapshot_;
+    bool unloading_ = false;
     bool listsDirty_ = false;
     bool building_ = false;
 
@@ -191,6 +245,11 @@ private:
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
+    if constexpr (kDeclaresComponentType<T>) {
+        for (Component* c : componentsOfType(T::staticType()))
+            if (!c->destroyed_ && (includeInactive || c->object_->activeInHierarchy_)) return static_cast<T*>(c);
+        return nullptr;
+    }
     for (GameObject* o : objects_) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         if (T* c = o->getComponent<T>()) return c;
@@ -201,6 +260,11 @@ T* Engine::findObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    if constexpr (kDeclaresComponentType<T>) {
+        for (Component* c : componentsOfType(T::staticType()))
+            if (!c->destroyed_ && (includeInactive || c->object_->activeInHierarchy_)) out.push_back(static_cast<T*>(c));
+        return out;
+    }
     for (GameObject* o : objects_) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         for (T* c : o->getComponents<T>()) out.push_back(c);

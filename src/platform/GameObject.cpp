@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Engine.h"
 
@@ -10,6 +11,16 @@ GameObject::GameObject(Engine& engine, std::string name, std::uint64_t id)
     : engine_(engine), id_(id), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setName(std::string name) {
+    std::string old = std::exchange(name_, std::move(name));
+    engine_.renamed(*this, old, tag_);
+}
+
+void GameObject::setTag(std::string tag) {
+    std::string old = std::exchange(tag_, std::move(tag));
+    engine_.renamed(*this, name_, old);
+}
 
 void GameObject::setActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
@@ -22,6 +33,7 @@ void GameObject::refreshHierarchyActive(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.touchUi();
     if (now)
         engine_.onHierarchyActivated(*this);
     else
@@ -36,6 +48,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
+    engine_.touchUi();
     Vec3 worldPos = transform_.position();
     Quat worldRot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -25,13 +25,16 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    // Every object starts with this tag; it is the one tag not indexed.
+    static constexpr const char* kDefaultTag = "Untagged";
+
     Engine& engine() const { return engine_; }
     std::uint64_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -84,8 +87,10 @@ private:
 
     Engine& engine_;
     std::uint64_t id_;
+    std::uint32_t slot_ = 0;        // in the engine's handle table
+    std::uint32_t generation_ = 0;  // of that slot while this object holds it
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = kDefaultTag;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -109,13 +114,17 @@ template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(attach(std::move(component)));
+    component->type_ = &componentTypeOf<T>();
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
 }
 
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+        if (!c->isDestroyed())
+            if (T* t = componentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -123,7 +132,8 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+        if (!c->isDestroyed())
+            if (T* t = componentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -16,7 +16,7 @@ class Transform;
 // driver; the driver itself sets no parameters.
 class JoystickDriver : public Behaviour {
 public:
-    const char* typeName() const override { return "JoystickDriver"; }
+    BC_COMPONENT(JoystickDriver, Behaviour)
     unsigned hooks() const override { return kFixedUpdate; }
 
     Transform* cameraTransform = nullptr;  // the main camera

@@ -11,7 +11,7 @@ class MeshRenderer : public Behaviour {
 public:
     enum class Shape { Plane, Box, Capsule, Sphere, Cylinder };
 
-    const char* typeName() const override { return "MeshRenderer"; }
+    BC_COMPONENT(MeshRenderer, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -14,7 +14,7 @@ class Transform;
 // metre.
 class Minimap : public Behaviour {
 public:
-    const char* typeName() const override { return "Minimap"; }
+    BC_COMPONENT(Minimap, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -10,7 +10,7 @@ namespace bc {
 // "mark it inactive" when the spot has been used).
 class MinimapMarker : public Behaviour {
 public:
-    const char* typeName() const override { return "MinimapMarker"; }
+    BC_COMPONENT(MinimapMarker, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -15,7 +15,7 @@ namespace bc {
 // driver can feed desiredVelocity to the motor.
 class NavAgent : public Behaviour {
 public:
-    const char* typeName() const override { return "NavAgent"; }
+    BC_COMPONENT(NavAgent, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

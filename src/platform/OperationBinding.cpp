@@ -16,7 +16,7 @@ OperationBinding OperationBinding::toOperation(Component& target, std::string_vi
     b.description_ = std::string(target.typeName()) + "." + op->name;
     if (op->takesInt && argument) b.description_ += "(" + std::to_string(*argument) + ")";
     b.engine_ = &target.engine();
-    b.targetObject_ = target.engine().handleOf(&target.gameObject()).id;
+    b.targetObject_ = target.engine().handleOf(&target.gameObject());
     b.targetComponent_ = &target;
     b.operation_ = *op;
     b.argument_ = argument;
@@ -45,7 +45,7 @@ std::string OperationBinding::describe(const std::vector<OperationBinding>& list
 // memory.
 Component* OperationBinding::target() const {
     if (!engine_) return nullptr;
-    GameObject* object = engine_->resolve(ObjectHandle{targetObject_});
+    GameObject* object = engine_->resolve(targetObject_);
     if (!object || object->isDestroyed()) return nullptr;
     const auto& list = object->components();
     bool listed = std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.get() == targetComponent_; });

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ObjectHandle.h"
 #include "platform/Operations.h"
 
 namespace bc {
@@ -49,7 +50,7 @@ private:
 
     std::string description_;
     Engine* engine_ = nullptr;
-    std::uint64_t targetObject_ = 0;
+    ObjectHandle targetObject_;
     Component* targetComponent_ = nullptr;
     Operation operation_;
     std::optional<int> argument_;

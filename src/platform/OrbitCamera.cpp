@@ -108,17 +108,36 @@ void OrbitCamera::collectScenery() {
     sceneryNewestId_ = newest;
     scenery_.clear();
     for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true))
-        if (r->shape() == MeshRenderer::Shape::Box) scenery_.push_back(r);
+        if (r->shape() == MeshRenderer::Shape::Box) scenery_.emplace_back().renderer = r;
 }
+
+namespace {
+// False only when the segment from origin along the unit direction cannot
+// come within `reach` of the centre (so cannot touch a box inside it).
+bool segmentNears(const Vec3& center, float reach, const Vec3& origin, const Vec3& direction, float length) {
+    const float along = std::clamp(glm::dot(center - origin, direction), 0.0f, length);
+    const Vec3 off = center - (origin + direction * along);
+    return glm::dot(off, off) <= reach * reach;
+}
+}  // namespace
 
 float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
     collectScenery();
     float best = length;
-    for (MeshRenderer* r : scenery_) {
+    for (SceneryBox& s : scenery_) {
+        MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
         const Transform& t = r->transform();
-        // The drawn box is the unit cube scaled by the object.
-        const ColliderShape box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
+        if (t.version() != s.seenVersion) {
+            // The drawn box is the unit cube scaled by the object.
+            s.box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
+            s.reach = glm::length(s.box.halfExtents) * 1.001f + 1e-3f;
+            s.seenVersion = t.version();
+        }
+        // Most boxes lie far off the line of sight: the sphere test skips
+        // the exact one for them.
+        if (!segmentNears(s.box.center, s.reach, origin, direction, best)) continue;
+        const ColliderShape& box = s.box;
         float at = 0;
         Vec3 normal;
         if (!rayHitsShape(box, origin, direction, best, &at, &normal) || at >= best) continue;

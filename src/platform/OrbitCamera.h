@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/ColliderShape.h"
 
 namespace bc {
 
@@ -38,7 +39,7 @@ class Transform;
 // so a frozen view never shows a wall either.
 class OrbitCamera : public Behaviour {
 public:
-    const char* typeName() const override { return "OrbitCamera"; }
+    BC_COMPONENT(OrbitCamera, Behaviour)
     unsigned hooks() const override { return kLateUpdate; }
     void inspect(FieldList& in) override;
 
@@ -104,8 +105,15 @@ private:
     Vec3 placed_{0, 0, 0};
     float reach_ = kUnlimited;
     // The drawn boxes of the scene, gathered again when objects come or go
-    // (the count or the newest object changed).
-    std::vector<MeshRenderer*> scenery_;
+    // (the count or the newest object changed), each with its world box and
+    // a sphere round it, worked out again only when its transform moved.
+    struct SceneryBox {
+        MeshRenderer* renderer = nullptr;
+        std::uint64_t seenVersion = ~std::uint64_t{0};
+        ColliderShape box;
+        float reach = 0;  // a little more than the box's half diagonal
+    };
+    std::vector<SceneryBox> scenery_;
     std::size_t sceneryObjectCount_ = 0;
     std::uint64_t sceneryNewestId_ = 0;
     static constexpr float kUnlimited = 1e30f;

@@ -9,7 +9,7 @@ namespace bc {
 // time it is enabled on an active object; hiding it stops it.
 class ParticleEffect : public Behaviour {
 public:
-    const char* typeName() const override { return "ParticleEffect"; }
+    BC_COMPONENT(ParticleEffect, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -9,7 +9,7 @@ namespace bc {
 // object's outline), tinted by its colour.
 class SpriteRenderer : public Behaviour {
 public:
-    const char* typeName() const override { return "SpriteRenderer"; }
+    BC_COMPONENT(SpriteRenderer, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

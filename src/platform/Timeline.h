@@ -26,7 +26,7 @@ class GameObject;
 // restarts it): the calls after it in that frame are then not run.
 class Timeline : public Behaviour {
 public:
-    const char* typeName() const override { return "Timeline"; }
+    BC_COMPONENT(Timeline, Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(FieldList& in) override;
 

@@ -20,7 +20,7 @@ class Engine;
 
 class TouchSelection : public Behaviour {
 public:
-    const char* typeName() const override { return "TouchSelection"; }
+    BC_COMPONENT(TouchSelection, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -13,7 +13,7 @@ class GameObject;
 
 class AssignMe : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "AssignMe"; }
+    BC_COMPONENT(AssignMe, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

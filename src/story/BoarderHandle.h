@@ -35,7 +35,7 @@ public:
         std::vector<bc::Color> colors;
     };
 
-    const char* typeName() const override { return "BoarderHandle"; }
+    BC_COMPONENT(BoarderHandle, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

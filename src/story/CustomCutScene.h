@@ -12,7 +12,7 @@ class GameObject;
 
 class CustomCutScene : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CustomCutScene"; }
+    BC_COMPONENT(CustomCutScene, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

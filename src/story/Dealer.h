@@ -16,7 +16,7 @@ class Animator;
 
 class Dealer : public bc::Behaviour, public HoldsAnimator {
 public:
-    const char* typeName() const override { return "Dealer"; }
+    BC_COMPONENT(Dealer, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     bc::Animator* heldAnimator() const override { return anim; }

@@ -11,7 +11,7 @@ class GameManager;
 
 class TalkforHouse : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "TalkforHouse"; }
+    BC_COMPONENT(TalkforHouse, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
 

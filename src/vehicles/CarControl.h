@@ -16,7 +16,7 @@ class GameObject;
 
 class CarControl : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CarControl"; }
+    BC_COMPONENT(CarControl, bc::Behaviour)
     unsigned hooks() const override { return kStart | kFixedUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -18,7 +18,7 @@ enum class GearMode : int { Auto = 0, SemiAuto = 1 };
 
 class ControlTypeFull : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "ControlTypeFull"; }
+    BC_COMPONENT(ControlTypeFull, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

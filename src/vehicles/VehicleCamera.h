@@ -22,7 +22,7 @@ class Transform;
 
 class VehicleCamera : public bc::Behaviour, public FollowsTarget {
 public:
-    const char* typeName() const override { return "VehicleCamera"; }
+    BC_COMPONENT(VehicleCamera, bc::Behaviour)
     unsigned hooks() const override { return kLateUpdate; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -11,7 +11,7 @@ class GameObject;
 
 class Arrow : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "Arrow"; }
+    BC_COMPONENT(Arrow, bc::Behaviour)
     unsigned hooks() const override { return kStart | kUpdate; }
     void inspect(bc::FieldList& in) override;
 

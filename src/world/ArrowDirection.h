@@ -10,7 +10,7 @@ class Transform;
 
 class ArrowDirection : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "ArrowDirection"; }
+    BC_COMPONENT(ArrowDirection, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

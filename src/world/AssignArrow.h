@@ -8,7 +8,7 @@
 
 class AssignArrow : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "AssignArrow"; }
+    BC_COMPONENT(AssignArrow, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
 
     void update() override;

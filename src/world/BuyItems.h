@@ -10,7 +10,7 @@
 class BuyItems : public ErrandTrigger {
 public:
     BuyItems() : ErrandTrigger("Player") {}
-    const char* typeName() const override { return "BuyItems"; }
+    BC_COMPONENT(BuyItems, ErrandTrigger)
 
 protected:
     void react() override;

@@ -4,7 +4,7 @@
 
 class CoinRotate : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "CoinRotate"; }
+    BC_COMPONENT(CoinRotate, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override { in.field("speed2", speed2); }
 

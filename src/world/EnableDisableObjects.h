@@ -14,7 +14,7 @@ class GameObject;
 
 class EnableDisableObjects : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "EnableDisableObjects"; }
+    BC_COMPONENT(EnableDisableObjects, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -20,6 +20,7 @@ class Collider;
 
 class ErrandTrigger : public bc::Behaviour {
 public:
+    BC_COMPONENT_TYPE(ErrandTrigger, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
 

@@ -9,8 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
-#include "world/CheckpointList.h"
-#include "world/GoalCoins.h"
+#include "director/CheckpointList.h"
+#include "director/GoalCoins.h"
 
 void FollowCar::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 

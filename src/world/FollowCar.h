@@ -19,7 +19,7 @@ class GameObject;
 
 class FollowCar : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "FollowCar"; }
+    BC_COMPONENT(FollowCar, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
 

@@ -10,7 +10,7 @@
 class FoundCard : public ErrandTrigger {
 public:
     FoundCard() : ErrandTrigger("Player") {}
-    const char* typeName() const override { return "FoundCard"; }
+    BC_COMPONENT(FoundCard, ErrandTrigger)
 
 protected:
     void react() override;

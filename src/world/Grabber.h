@@ -25,7 +25,7 @@ public:
     static constexpr float kLiftedHeight = 0.25f;
     static constexpr float kDroppedHeight = 0.0f;
 
-    const char* typeName() const override { return "Grabber"; }
+    BC_COMPONENT(Grabber, bc::Behaviour)
     unsigned hooks() const override { return kUpdate; }
     void inspect(bc::FieldList& in) override;
 

@@ -12,7 +12,7 @@ class GameObject;
 
 class HandObjects : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "HandObjects"; }
+    BC_COMPONENT(HandObjects, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
 

@@ -6,7 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 #include "world/EnableDisableObjects.h"
 #include "world/PickSpots.h"
 

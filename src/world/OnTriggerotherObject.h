@@ -26,7 +26,7 @@ class GameObject;
 
 class OnTriggerotherObject : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "OnTriggerotherObject"; }
+    BC_COMPONENT(OnTriggerotherObject, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

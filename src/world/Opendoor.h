@@ -11,7 +11,7 @@ class Collider;
 
 class Opendoor : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "Opendoor"; }
+    BC_COMPONENT(Opendoor, bc::Behaviour)
     unsigned hooks() const override { return kStart; }
     void inspect(bc::FieldList& in) override;
 

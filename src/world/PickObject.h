@@ -32,7 +32,7 @@ class GameObject;
 
 class PickObject : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "PickObject"; }
+    BC_COMPONENT(PickObject, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

@@ -2,7 +2,7 @@
 
 #include "director/GameManager.h"
 #include "platform/Engine.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 bc::GameObject* pickButton(const GameManager& gm) { return gm.pno == 0 ? gm.PickBtn : gm.PickBtn1; }
 

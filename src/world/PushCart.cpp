@@ -1,7 +1,7 @@
 #include "world/PushCart.h"
 
 #include "director/GameManager.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 void PushCart::react() {
     joystickOff();

@@ -8,7 +8,7 @@
 class PushCart : public ErrandTrigger {
 public:
     PushCart() : ErrandTrigger("Player") {}
-    const char* typeName() const override { return "PushCart"; }
+    BC_COMPONENT(PushCart, ErrandTrigger)
 
 protected:
     void react() override;

@@ -4,7 +4,7 @@
 #include "director/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 void fininshgame::inspect(bc::FieldList& in) { in.ref("GM", GM); }
 

@@ -14,7 +14,7 @@ class Collider;
 
 class fininshgame : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "fininshgame"; }
+    BC_COMPONENT(fininshgame, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

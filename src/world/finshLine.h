@@ -16,7 +16,7 @@ class Collider;
 
 class finshLine : public bc::Behaviour {
 public:
-    const char* typeName() const override { return "finshLine"; }
+    BC_COMPONENT(finshLine, bc::Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(bc::FieldList& in) override;
     const bc::OperationTable& operations() const override;

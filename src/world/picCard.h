@@ -9,7 +9,7 @@
 class picCard : public ErrandTrigger {
 public:
     picCard() : ErrandTrigger("Player") {}
-    const char* typeName() const override { return "picCard"; }
+    BC_COMPONENT(picCard, ErrandTrigger)
 
 protected:
     void react() override;

@@ -3,7 +3,7 @@
 #include "characters/AvatarParts.h"
 #include "director/GameManager.h"
 #include "platform/GameObject.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 void sitOnLift::react() {
     GM->inDialogue = true;

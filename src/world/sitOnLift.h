@@ -10,7 +10,7 @@
 class sitOnLift : public ErrandTrigger {
 public:
     sitOnLift() : ErrandTrigger("woman") {}
-    const char* typeName() const override { return "sitOnLift"; }
+    BC_COMPONENT(sitOnLift, ErrandTrigger)
 
 protected:
     void react() override;

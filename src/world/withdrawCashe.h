@@ -9,7 +9,7 @@
 class withdrawCashe : public ErrandTrigger {
 public:
     withdrawCashe() : ErrandTrigger("Player") {}
-    const char* typeName() const override { return "withdrawCashe"; }
+    BC_COMPONENT(withdrawCashe, ErrandTrigger)
 
 protected:
     void react() override;

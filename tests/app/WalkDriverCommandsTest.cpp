@@ -8,7 +8,7 @@
 #include "driver/GoalReach.h"
 #include "director/GameManager.h"
 #include "platform/Engine.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
-// Every button of the game scene calls the operation its panel offers; the
-// pick-up buttons are bound by the stage being loaded; and nothing the
-// builder leaves pending names an operation of the director that exists
-// under another spelling.
-#include <algorithm>
-
+// Every button of the game scene calls the operation its panel offers, and
+// the pick-up buttons are bound by the stage being loaded.
 #include "GameSceneFixture.h"
 #include "platform/OperationBinding.h"
 #include "platform/ui/Toggle.h"
@@ -11,34 +7,24 @@
 namespace content_test {
 namespace {
 
-// What a button runs, "Class.Operation on Object", or its pending call.
-std::string callOf(const bc::Button& b, const std::vector<std::string>& pending) {
-    if (b.isBound()) {
-        const bc::Component* target = b.bindings().front().target();
-        return b.onClick() + " on " + (target ? target->gameObject().name() : "(gone)");
-    }
-    const std::string prefix = "button " + b.gameObject().name() + ": ";
-    for (const std::string& p : pending)
-        if (p.rfind(prefix, 0) == 0) return p.substr(prefix.size());
-    return "(nothing)";
+// What a button runs, "Class.Operation on Object".
+std::string callOf(const bc::Button& b) {
+    if (!b.isBound()) return "(nothing)";
+    const bc::Component* target = b.bindings().front().target();
+    return b.onClick() + " on " + (target ? target->gameObject().name() : "(gone)");
 }
 
 class ButtonBindings : public GameSceneTest {
 protected:
     void load(int stage) {
         engine.settings().setInt("Quest", stage);
-        engine.scenes().registerScene("MainScene", [this](bc::Engine& e) {
-            bc::content::MainSceneBuilder builder(e);
-            builder.build();
-            pending = builder.pendingCalls();
-        });
+        engine.scenes().registerScene("MainScene", [](bc::Engine& e) { bc::content::MainSceneBuilder(e).build(); });
         ASSERT_TRUE(engine.loadSceneNow("MainScene")) << lastLog();
     }
     std::string callOf(const std::string& name) {
         bc::Button* b = button(name);
-        return b ? content_test::callOf(*b, pending) : "(no button " + name + ")";
+        return b ? content_test::callOf(*b) : "(no button " + name + ")";
     }
-    std::vector<std::string> pending;
 };
 
 TEST_F(ButtonBindings, PanelButtonsCallTheirOperations) {
@@ -107,18 +93,6 @@ TEST_F(ButtonBindings, PickUpButtonsCallThePartnerInStagesFiveAndFourteen) {
         EXPECT_EQ(callOf("PickBtn1"), r.pick1);
         EXPECT_EQ(callOf("PickAnimBtn"), r.anim0);
         EXPECT_EQ(callOf("Pick_Button of pair 1"), "PickObject.Pick on ManANew");
-    }
-}
-
-// A pending call is an operation of a script the scene does not carry yet;
-// one on the director would be a misspelt name, as the director is here.
-TEST_F(ButtonBindings, NoPendingCallNamesTheDirector) {
-    for (int stage : {0, 5, 14}) {
-        load(stage);
-        for (const std::string& p : pending) EXPECT_EQ(p.find("GameManager."), std::string::npos) << p;
-        EXPECT_EQ(std::count_if(pending.begin(), pending.end(),
-                                [](const std::string& p) { return p.find("Tutorials.") != std::string::npos; }),
-                  0);
     }
 }
 

@@ -68,19 +68,5 @@ protected:
     bc::Engine engine;
 };
 
-// The builder run outside a scene load, for what only the builder knows
-// (pending calls, script slots, props by name).
-inline std::vector<std::string> pendingCallsOfStage(int stage) {
-    bc::Engine engine;
-    engine.settings().setInt("Quest", stage);
-    std::vector<std::string> pending;
-    engine.scenes().registerScene("Probe", [&](bc::Engine& e) {
-        bc::content::MainSceneBuilder builder(e);
-        builder.build();
-        pending = builder.pendingCalls();
-    });
-    engine.loadSceneNow("Probe");
-    return pending;
-}
 
 }  // namespace content_test

@@ -93,14 +93,9 @@ TEST_F(StoryPlacement, TheGardenPathBandOfStage4TalksThroughTheDirector) {
     EXPECT_TRUE(band->enabled());
 }
 
-TEST_F(StoryPlacement, NoStoryCallOfAnyStageIsLeftPending) {
-    for (int stage = 0; stage < 15; ++stage) {
-        for (const std::string& call : pendingCallsOfStage(stage)) {
-            for (const char* story : {"BoarderHandle", "TalkForHouse", "dealerTalk", "callDealear", "bringTeaCup",
-                                      "PassTeaCup", "sitOnTheLift", "collecLagaue", "TalkforHouse", "Dealer."})
-                EXPECT_EQ(call.find(story), std::string::npos) << "stage " << stage << ": " << call;
-        }
-    }
+// Every call of the tables is bound (a missing one refuses the scene).
+TEST_F(StoryPlacement, EveryStageBuildsWithEveryCallBound) {
+    for (int stage = 0; stage < 15; ++stage) EXPECT_TRUE(loadStage(stage)) << "stage " << stage << ": " << lastLog();
 }
 
 }  // namespace

@@ -214,6 +214,25 @@ TEST_P(OrbitClearingTest, EasesBackOutOnceTheWayIsClear) {
     EXPECT_NEAR(armOf(*this), kToWall - 0.2f, 1e-3f) << "and in again at once";
 }
 
+// The camera keeps each drawn box's place until the box (or what carries
+// it) moves: a moved box is seen where it is now.
+TEST_F(OrbitCameraTest, SeesADrawnBoxWhereItWasMovedTo) {
+    orbit.setSceneryBlocksView(true);
+    GameObject& house = engine.createObject("house");
+    GameObject& wall = engine.createObject("wall", &house);
+    addDrawnWall(wall);
+    engine.step();
+    ASSERT_NEAR(armOf(*this), kToWall - 0.2f, 1e-3f);
+
+    house.transform().setPosition({20, 0, 0});  // the wall goes with it, off the arm
+    engine.runFrames(120);
+    EXPECT_NEAR(armOf(*this), kArm, 1e-3f);
+
+    wall.transform().setLocalPosition({-20, 0, -2});  // back across the arm
+    engine.step();
+    EXPECT_NEAR(armOf(*this), kToWall - 0.2f, 1e-3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(TimeScales, OrbitClearingTest, ::testing::Values(1.0f, 0.0f),
                          [](const ::testing::TestParamInfo<float>& info) {
                              return info.param > 0 ? std::string("Running") : std::string("Paused");

@@ -6,7 +6,7 @@ namespace bc {
 // An oriented box: `size` in local units around the collider's centre.
 class BoxCollider : public Collider {
 public:
-    const char* typeName() const override { return "BoxCollider"; }
+    BC_COMPONENT(BoxCollider, Collider)
     Vec3 size() const { return size_; }
     void setSize(const Vec3& size);
 

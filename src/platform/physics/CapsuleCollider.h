@@ -8,7 +8,7 @@ namespace bc {
 // below two radii). The characters' body collider.
 class CapsuleCollider : public Collider {
 public:
-    const char* typeName() const override { return "CapsuleCollider"; }
+    BC_COMPONENT(CapsuleCollider, Collider)
     float radius() const { return radius_; }
     void setRadius(float radius);
     float height() const { return height_; }

@@ -18,7 +18,7 @@ class Rigidbody;
 // scale); set them with the setters so physics re-tests the collider.
 class Collider : public Behaviour {
 public:
-    const char* typeName() const override { return "Collider"; }
+    BC_COMPONENT(Collider, Behaviour)
     unsigned hooks() const override { return 0; }
 
     Vec3 center() const { return center_; }

@@ -187,7 +187,7 @@ const std::vector<int>& Physics::collidersOf(GameObject& object) {
 void Physics::gatherColliders(GameObject& object, bool isRoot, std::vector<int>& out) {
     if (!isRoot && moverKinds_.count(&object)) return;
     for (const auto& c : object.components()) {
-        auto* col = dynamic_cast<Collider*>(c.get());
+        auto* col = componentCast<Collider>(c.get());
         if (col && col->slot_ >= 0 && entries_[col->slot_].inWorld && !col->isTrigger()) out.push_back(col->slot_);
     }
     for (GameObject* child : object.children()) gatherColliders(*child, false, out);
@@ -416,7 +416,7 @@ void Physics::deliverToSide(Collider& own, EventKind kind, Collider& other) {
 void Physics::deliverTo(GameObject& object, EventKind kind, Collider& other) {
     std::vector<Behaviour*> targets;
     for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isPendingDestroy() && !b->isDestroyed())
+        if (auto* b = componentCast<Behaviour>(c.get()); b && !b->isPendingDestroy() && !b->isDestroyed())
             targets.push_back(b);
     for (Behaviour* b : targets) {
         if (b->isPendingDestroy() || b->isDestroyed()) continue;

@@ -14,7 +14,7 @@ namespace bc {
 // Rotational inertia is taken as the mass about every axis.
 class Rigidbody : public Behaviour {
 public:
-    const char* typeName() const override { return "Rigidbody"; }
+    BC_COMPONENT(Rigidbody, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -6,7 +6,7 @@ namespace bc {
 // A sphere; its radius scales with the largest axis of the world scale.
 class SphereCollider : public Collider {
 public:
-    const char* typeName() const override { return "SphereCollider"; }
+    BC_COMPONENT(SphereCollider, Collider)
     float radius() const { return radius_; }
     void setRadius(float radius);
 

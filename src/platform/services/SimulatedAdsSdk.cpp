@@ -27,6 +27,8 @@ public:
     virtual void raiseClosed() = 0;
     virtual void raiseReward(const AdReward&) {}
     virtual void raiseFailedToShow(const AdError&) {}
+    // Where a banner stands; other kinds are not banners.
+    virtual std::optional<BannerPosition> bannerPosition() const { return std::nullopt; }
 
     // Whether a call of the game reaches the SDK; records it when it does.
     bool call(const char* verb) {
@@ -52,6 +54,7 @@ public:
 class SimulatedAdsSdk::Banner final : public BannerAd, public Ad {
 public:
     Banner(SimulatedAdsSdk& sdk, AdSlot slot, BannerPosition position) : Ad(sdk, slot), position(position) {}
+    std::optional<BannerPosition> bannerPosition() const override { return position; }
 
     void load(const AdRequest&) override {
         if (call("load") && !destroyed) sdk->requestLoad(shared_from_this());
@@ -217,7 +220,7 @@ std::vector<SimulatedAdsSdk::ShownBanner> SimulatedAdsSdk::bannersOnScreen() con
     for (const auto& weak : ads_) {
         auto ad = weak.lock();
         if (!ad || ad->destroyed || !ad->shown || !ad->loaded) continue;
-        if (auto* banner = dynamic_cast<const Banner*>(ad.get())) shown.push_back({ad->slot, banner->position});
+        if (const std::optional<BannerPosition> at = ad->bannerPosition()) shown.push_back({ad->slot, *at});
     }
     return shown;
 }

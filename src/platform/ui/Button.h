@@ -15,7 +15,7 @@ namespace bc {
 // no sound: the bound scripts do.
 class Button : public Behaviour {
 public:
-    const char* typeName() const override { return "Button"; }
+    BC_COMPONENT(Button, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

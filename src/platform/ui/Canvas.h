@@ -15,14 +15,14 @@ public:
         WorldSpace,   // placed in the 3D scene
     };
 
-    const char* typeName() const override { return "Canvas"; }
+    BC_COMPONENT(Canvas, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 
     int sortOrder() const { return sortOrder_; }
-    void setSortOrder(int order) { sortOrder_ = order; }
+    void setSortOrder(int order) { sortOrder_ = order; changedUi(); }
     RenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void setRenderMode(RenderMode mode) { renderMode_ = mode; changedUi(); }
 
     // True when the object is active in the hierarchy and every canvas at
     // or above it is enabled (objects under no canvas count as shown when

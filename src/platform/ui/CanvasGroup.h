@@ -11,16 +11,19 @@ class GameObject;
 // pass through its subtree. Only enabled groups count.
 class CanvasGroup : public Behaviour {
 public:
-    const char* typeName() const override { return "CanvasGroup"; }
+    BC_COMPONENT(CanvasGroup, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 
     float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = alpha; }
+    void setAlpha(float alpha) {
+        if (alpha_ != alpha) changedUi();
+        alpha_ = alpha;
+    }
     bool interactable() const { return interactable_; }
-    void setInteractable(bool on) { interactable_ = on; }
+    void setInteractable(bool on) { interactable_ = on; changedUi(); }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; changedUi(); }
 
     // The product of the alphas of the enabled groups at or above the object.
     static float alphaAt(const GameObject& object);

@@ -17,7 +17,7 @@ public:
         Radial,      // fills clockwise from the top
     };
 
-    const char* typeName() const override { return "Image"; }
+    BC_COMPONENT(Image, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -11,7 +11,7 @@ class Text : public Behaviour {
 public:
     enum class Alignment { Left, Center, Right };
 
-    const char* typeName() const override { return "Text"; }
+    BC_COMPONENT(Text, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -14,7 +14,7 @@ namespace bc {
 // receives 1 or 0.
 class Toggle : public Behaviour {
 public:
-    const char* typeName() const override { return "Toggle"; }
+    BC_COMPONENT(Toggle, Behaviour)
     unsigned hooks() const override { return 0; }
     void inspect(FieldList& in) override;
 

@@ -21,11 +21,15 @@ void UiRect::stretchToParent() {
     setAnchors({0, 0}, {1, 1});
     position_ = {0, 0};
     size_ = {0, 0};
+    changedUi();
 }
 
 ScreenRect UiRect::screenRect() const {
     const GameObject* parent = gameObject().parent();
-    const ScreenRect outer = parent ? rectOf(*parent) : ScreenRect::referenceScreen();
+    return screenRectIn(parent ? rectOf(*parent) : ScreenRect::referenceScreen());
+}
+
+ScreenRect UiRect::screenRectIn(const ScreenRect& outer) const {
     const Vec2 origin{outer.x, outer.y};
     const Vec2 outerSize{outer.width, outer.height};
     const Vec2 areaMin = origin + outerSize * anchorMin_;

@@ -18,24 +18,26 @@ class GameObject;
 // above in the hierarchy, or the whole reference screen.
 class UiRect : public Component {
 public:
-    const char* typeName() const override { return "UiRect"; }
+    BC_COMPONENT(UiRect, Component)
     void inspect(FieldList& in) override;
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchor(Vec2 anchor) { anchorMin_ = anchorMax_ = anchor; }
-    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void setAnchor(Vec2 anchor) { anchorMin_ = anchorMax_ = anchor; changedUi(); }
+    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; changedUi(); }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 pivot) { pivot_ = pivot; }
+    void setPivot(Vec2 pivot) { pivot_ = pivot; changedUi(); }
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 offset) { position_ = offset; }
+    void setPosition(Vec2 offset) { position_ = offset; changedUi(); }
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size) { size_ = size; }
+    void setSize(Vec2 size) { size_ = size; changedUi(); }
     // Anchors (0,0)-(1,1), zero offset and size: covers the parent.
     void stretchToParent();
 
     // The rectangle on the reference screen, through the parent UiRects.
     ScreenRect screenRect() const;
+    // The same inside the given rectangle of the parent.
+    ScreenRect screenRectIn(const ScreenRect& outer) const;
     // The rectangle of the nearest UiRect at or above the object, or the
     // whole reference screen.
     static ScreenRect rectOf(const GameObject& object);

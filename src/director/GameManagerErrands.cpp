@@ -15,7 +15,7 @@
 
 namespace {
 
-void placeAt(bc::GameObject* object, const bc::GameObject* place) { object->transform().copyPose(place->transform()); }
+void putAt(bc::GameObject* object, const bc::GameObject* place) { object->transform().copyPose(place->transform()); }
 
 // The hand pose of the tea errand: 0.45 takes the cup, 0.63 hands it over,
 // 0.9 sits down with it.
@@ -95,9 +95,9 @@ bc::Sequence GameManager::TeacupPass() {
     co_await bc::wait(1);
 
     if (Level == 11) {
-        placeAt(playerAvatar(), Lvl10WomenSitPosition);  // keeps the hand-over pose
+        putAt(playerAvatar(), Lvl10WomenSitPosition);  // keeps the hand-over pose
     } else {
-        placeAt(playerAvatar(), sitPostion);
+        putAt(playerAvatar(), sitPostion);
         handPose(anim, 0.9f);
     }
     co_await bc::wait(3);
@@ -130,8 +130,8 @@ bc::Sequence GameManager::waitSitLift() {
 
     playerAtHouse();
     show(stageChild(1), false);
-    placeAt(partner(), otherPLayers[0]->child(0));
-    placeAt(playerAvatar(), otherPLayers[0]->child(1));
+    putAt(partner(), otherPLayers[0]->child(0));
+    putAt(playerAvatar(), otherPLayers[0]->child(1));
     animatorOf(partner())->setBool("walk", false);
     co_await bc::wait(1);
 
@@ -143,7 +143,7 @@ bc::Sequence GameManager::waitSitLift() {
 }
 
 void GameManager::playerAtHouse() {
-    placeAt(Dealer, stageChild(5));
+    putAt(Dealer, stageChild(5));
     show(otherPLayers[0], true);
 }
 

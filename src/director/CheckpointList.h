@@ -31,3 +31,5 @@ void startStageCutscene(const GameManager& gm);
 // child). While the list itself is hidden, the stage's first goal when that
 // is shown (stage 9's "piksFirst" lies outside the list). nullptr otherwise.
 bc::GameObject* currentGoal(const GameManager& gm);
+// The same from the stage's checkpoint list and its first goal.
+bc::GameObject* currentGoalOn(bc::GameObject* list, bc::GameObject* firstGoal);

@@ -1,4 +1,4 @@
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 #include <string>
 
@@ -38,10 +38,12 @@ bool isLive(const bc::GameObject* o) { return o && !o->isPendingDestroy() && !o-
 bc::GameObject* currentGoal(const GameManager& gm) {
     bc::GameObject* list = checkpointList(gm);
     if (!list) return nullptr;
-    if (!list->activeInHierarchy()) {
-        bc::GameObject* first = gm.Level < static_cast<int>(gm.FirstCheckPoint.size()) ? gm.FirstCheckPoint[gm.Level] : nullptr;
-        return isLive(first) && first->activeInHierarchy() ? first : nullptr;
-    }
+    return currentGoalOn(list, gm.Level < static_cast<int>(gm.FirstCheckPoint.size()) ? gm.FirstCheckPoint[gm.Level] : nullptr);
+}
+
+bc::GameObject* currentGoalOn(bc::GameObject* list, bc::GameObject* first) {
+    if (!list) return nullptr;
+    if (!list->activeInHierarchy()) return isLive(first) && first->activeInHierarchy() ? first : nullptr;
     const int last = list->childCount() - 1;
     for (int i = 0; i <= last; ++i) {
         bc::GameObject* goal = list->child(i);

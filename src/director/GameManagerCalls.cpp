@@ -8,7 +8,7 @@
 #include <string>
 
 #include "director/GameManager.h"
-#include "story/DialogueLines.h"
+#include "director/DialogueLines.h"
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"

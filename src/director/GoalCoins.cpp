@@ -1,4 +1,4 @@
-#include "world/GoalCoins.h"
+#include "director/GoalCoins.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "director/GameManager.h"
-#include "story/DialogueLines.h"
+#include "director/DialogueLines.h"
 #include "platform/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
