@@ -9,6 +9,7 @@
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
+#include "desktop/ModelScene.h"
 #include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
@@ -72,6 +73,10 @@ private:
     std::unique_ptr<ToneAudio> audio_;
     WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
     WorldRenderer renderer_;
+    ModelLibrary models_;
+    ModelScene modelScene_{models_};
+    GraphicsQuality quality_;
+    double sinceDrawn_ = 0;  // game time the models have not been animated for
     MinimapView minimap_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;

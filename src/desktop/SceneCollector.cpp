@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/ModelScene.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SpriteRenderer.h"
@@ -41,17 +42,19 @@ glm::mat4 worldMatrix(const Transform& transform) {
     return parent ? worldMatrix(parent->transform()) * m : m;
 }
 
-void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
+void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models) {
     out.clear();
+    auto matrix = [models](const Transform& t) { return models ? models->worldMatrix(t) : worldMatrix(t); };
     for (GameObject* object : engine.objects()) {
         if (!object->activeInHierarchy()) continue;
+        if (models && models->replaces(*object)) continue;
         for (const auto& component : object->components()) {
             if (component->isDestroyed()) continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
-                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), toVec4(mesh->color())});
+                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), matrix(object->transform()), toVec4(mesh->color())});
             } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
                 if (sprite->visible())
-                    out.push_back({Shape::Quad, worldMatrix(object->transform()), toVec4(sprite->color())});
+                    out.push_back({Shape::Quad, matrix(object->transform()), toVec4(sprite->color())});
             }
         }
     }
