@@ -51,7 +51,9 @@ private:
     const ClipSpec* upperTarget_ = nullptr;
     bool wasSitting_ = false, wasPicking_ = false, started_ = false;
     const ClipSpec* oneShot_ = nullptr;  // a move that plays to its end first
-    static constexpr int kWindow = 4;
+    // Twelve frames at 60 Hz hold exactly ten 50 Hz physics steps, so a
+    // steady walk measures steady.
+    static constexpr int kWindow = 12;
     std::array<Vec3, kWindow + 1> positions_{};
     std::array<float, kWindow> steps_{};
     int filled_ = 0;

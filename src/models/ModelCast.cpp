@@ -66,7 +66,8 @@ const char* menuFamily(const GameObject& o) {
 
 const GameObject& castMember(const GameObject& shapeCarrier) {
     const GameObject* parent = shapeCarrier.parent();
-    if (parent && shapeCarrier.name() == parent->name() + " body") return *parent;
+    if (parent && (shapeCarrier.name() == parent->name() + " body" || shapeCarrier.name() == parent->name() + " (mesh)"))
+        return *parent;
     return shapeCarrier;
 }
 

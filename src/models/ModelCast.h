@@ -12,12 +12,12 @@ class GameObject;
 namespace bc::models {
 
 // The model for the object that carries a person's or a car's primitive
-// shape (the shape's own object, or the "... body" child of the person),
+// shape (the shape's own object, or the "... body" or "... (mesh)" child),
 // or nullptr.
 const char* modelFor(const GameObject& shapeCarrier);
 
 // The object whose Animator and position drive the model: the person
-// itself when the shape sits on a "... body" child.
+// itself when the shape sits on a "... body" or "... (mesh)" child.
 const GameObject& castMember(const GameObject& shapeCarrier);
 
 }  // namespace bc::models
