@@ -63,6 +63,7 @@ int runWindow(const bc::AppOptions& options) {
     desktop.frames = options.frames;
     desktop.screenshotPath = options.screenshotPath;
     desktop.reportTiming = options.timing;
+    desktop.quality = options.quality;
     int code = bc::runDesktop(desktop);
     if (code == bc::kDesktopNoDisplay && !scripted) return runHeadlessInstead("no window could be opened");
     return code;

@@ -49,6 +49,8 @@ public:
     const AdOverlay& adOverlay() const { return ads_; }
     const ConsentPanel& consentPanel() const { return consent_; }
     const UiPresses& presses() const { return presses_; }
+    // GL draw calls of the world (and minimap) in the last drawn frame.
+    int drawCalls() const { return renderer_.drawCalls(); }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 

@@ -20,7 +20,7 @@
 namespace bc::desktop {
 namespace {
 
-constexpr int kTile = 320;
+constexpr int kTile = 256;
 constexpr int kColumns = 5;
 
 // A tile: the model in one pose, seen from the front or three-quarters.

@@ -141,7 +141,9 @@ void ModelScene::addCar(const GameObject& carrier, const GameObject& member, con
     const models::Model& m = entry.model;
     // A game car stands on its root; a menu car's shape is the root.
     glm::mat4 world = withoutScale(desktop::worldMatrix(member.transform()));
-    if (&carrier == &member) world = glm::translate(glm::mat4(1.0f), Vec3(0, -0.45f, 0)) * world;
+    // The menus' cars are their body box, floating at its centre over the
+    // menus' floor at y = 0.
+    if (&carrier == &member) world[3].y = 0.0f;
     Car& car = cars_[carrier.id()];
     car.frame = frame_;
     const Vec3 position = Vec3(world[3]), forward = glm::normalize(Vec3(world[2]));

@@ -39,8 +39,12 @@ out vec3 worldPosition;
 out vec4 baseColor;
 out float unlit;
 void main() {
-    mat4 skin = weights.x * palette[int(joints.x)] + weights.y * palette[int(joints.y)] +
-                weights.z * palette[int(joints.z)] + weights.w * palette[int(joints.w)];
+    // Rigid parts (one joint, full weight) skip the blend: software GL
+    // shades vertices on the main thread.
+    mat4 skin = palette[int(joints.x)];
+    if (weights.x < 0.999)
+        skin = weights.x * skin + weights.y * palette[int(joints.y)] + weights.z * palette[int(joints.z)] +
+               weights.w * palette[int(joints.w)];
     vec4 world = model * skin * vec4(position, 1.0);
     worldPosition = world.xyz;
     bool painted = material > 0.5 && material < 1.5;

@@ -38,6 +38,9 @@ constexpr Role kRoles[] = {
     {"the delivery man at D's door", "worker"},
     {"Vehical[0] family car", "car_family"},
     {"Vehical[1] new car", "car_new"},
+    {"FamilyCar", "car_family"},
+    {"Car0", "car_family"},
+    {"Car1", "car_new"},
 };
 
 bool endsWith(std::string_view s, std::string_view tail) {
