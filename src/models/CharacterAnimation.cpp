@@ -124,7 +124,9 @@ void CharacterAnimation::update(const Animator* animator, Vec3 position, float d
 
     const ClipSpec* wanted = chooseUpper(animator);
     if (wanted && wanted != upper_.clip) upper_ = ClipPlay{wanted, 0.0f, 1.0f, upper_.clip ? upper_.weight : 0.0f};
-    upper_.weight = wanted ? std::min(1.0f, upper_.weight + fade) : std::max(0.0f, upper_.weight - fade);
+    // A script that sets the upper layer's weight itself has the last word.
+    const float full = animator && animator->layerCount() > 1 ? std::clamp(animator->getLayerWeight(1), 0.0f, 1.0f) : 1.0f;
+    upper_.weight = wanted ? std::min(full, upper_.weight + fade) : std::max(0.0f, upper_.weight - fade);
     if (upper_.weight <= 0.0f) upper_.clip = nullptr;
     advance(upper_, dt);
 }

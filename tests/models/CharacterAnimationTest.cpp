@@ -100,6 +100,15 @@ TEST(CharacterAnimation, ParametersChooseClipsAndCarryingLayersOverWalking) {
     }
 }
 
+TEST(CharacterAnimation, TheAnimatorsLayerWeightScalesTheUpperBody) {
+    Walker w;
+    w.animator.setBool("WalkWith", true);
+    w.animator.setLayerWeight(1, 0.4f);
+    w.run(1.4f, 1.0f);
+    EXPECT_EQ(nameOf(w.animation.upper()), "carry");
+    EXPECT_FLOAT_EQ(w.animation.upper().weight, 0.4f);
+}
+
 TEST(CharacterAnimation, APlacementIsNotAStep) {
     Walker w;
     w.run(0.0f, 0.5f);

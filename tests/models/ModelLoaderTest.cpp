@@ -146,6 +146,29 @@ TEST(ModelLoader, IndicesPastTheVerticesAreRefused) {
     EXPECT_NE(error.find("index 2 past the 2 vertices"), std::string::npos) << error;
 }
 
+// A palette texture instead of vertex colours: a 2x1 image (red, blue),
+// vertices 0 and 2 on its left texel, vertex 1 on its right one.
+TEST(ModelLoader, TakesColoursFromAPaletteTexture) {
+    const std::string path = editedFixture("palette.gltf", [](nlohmann::json& j) {
+        j["buffers"].push_back({{"byteLength", 24}, {"uri", "data:application/octet-stream;base64,AACAPgAAAD8AAEA/AAAAPwAAgD4AAAA/"}});
+        j["bufferViews"].push_back({{"buffer", 1}, {"byteOffset", 0}, {"byteLength", 24}});
+        j["accessors"].push_back({{"bufferView", j["bufferViews"].size() - 1}, {"componentType", 5126}, {"count", 3}, {"type", "VEC2"}});
+        auto& primitive = j["meshes"][0]["primitives"][0];
+        primitive["attributes"].erase("COLOR_0");
+        primitive["attributes"]["TEXCOORD_0"] = j["accessors"].size() - 1;
+        j["images"] = {{{"uri", "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAADUlEQVR4nGP4zwAE/wEHAAH/4iOeWQAAAABJRU5ErkJggg=="}}};
+        j["textures"] = {{{"source", 0}}};
+        j["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    });
+    std::string error;
+    auto m = loadModel(path, error);
+    ASSERT_TRUE(m) << error;
+    const auto& colors = m->parts.at(0).colors;
+    EXPECT_EQ(colors[0], glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(colors[1], glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(colors[2], glm::vec4(1, 0, 0, 1));
+}
+
 TEST(ModelLoader, StandInIsAVisibleBoxOfTheAskedHeight) {
     const Model m = standInModel("lost", 1.7f);
     EXPECT_NEAR(m.size().y, 1.7f, 1e-6f);
