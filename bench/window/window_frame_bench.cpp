@@ -11,6 +11,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/DesktopRuntime.h"
@@ -82,6 +83,8 @@ void GameFrame(benchmark::State& state) {
     options.storeInMemory = true;
     options.fixedStep = true;
     options.quality = kQualities[state.range(1)];
+    // BC_BENCH_QUALITY="SHADOW/SAMPLES/SCALE" measures one setting alone.
+    if (const char* q = std::getenv("BC_BENCH_QUALITY")) options.quality = q;
     desktop::DesktopRuntime runtime(options);
     if (!runtime.open()) return state.SkipWithError("no window");
     runtime.engine().settings().setInt("Quest", stage);

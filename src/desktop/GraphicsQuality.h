@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,8 @@ struct GraphicsQuality {
     static GraphicsQuality low() { return {0, 0, 0.5f}; }
     static GraphicsQuality medium() { return {1024, 2, 1.0f}; }
     static GraphicsQuality high() { return {2048, 4, 1.0f}; }
-    // "low", "medium" or "high"; nullopt for anything else.
+    // "low", "medium" or "high", or "SHADOW/SAMPLES/SCALE" (e.g.
+    // "1024/0/1" for measuring one part alone); nullopt for anything else.
     static std::optional<GraphicsQuality> named(const std::string& name);
 };
 
@@ -23,6 +25,12 @@ inline std::optional<GraphicsQuality> GraphicsQuality::named(const std::string& 
     if (name == "low") return low();
     if (name == "medium") return medium();
     if (name == "high") return high();
+    GraphicsQuality q;
+    char end = 0;
+    if (std::sscanf(name.c_str(), "%d/%d/%f%c", &q.shadowMapSize, &q.samples, &q.resolutionScale, &end) == 3 &&
+        q.shadowMapSize >= 0 && q.shadowMapSize <= 8192 && q.samples >= 0 && q.samples <= 16 && q.resolutionScale > 0 &&
+        q.resolutionScale <= 1)
+        return q;
     return std::nullopt;
 }
 

@@ -209,8 +209,10 @@ void WorldRenderer::drawPrimitives(std::vector<DrawItem>& items, const glm::mat4
             ++end;
         }
         begin = end;
-        // Shadows come from what is solid; a quad (a sprite) casts none.
-        if (clear != seeThrough || scratch_.empty() || (depthOnly && shape == Shape::Quad)) continue;
+        // Shadows come from what stands up: a quad (a sprite) casts none,
+        // and a ground plane only receives them.
+        if (clear != seeThrough || scratch_.empty() || (depthOnly && (shape == Shape::Quad || shape == Shape::Plane)))
+            continue;
         // Ground planes sit a hair behind whatever lies flat on them (a
         // floor, a road), so coplanar faces do not flicker.
         const bool plane = shape == Shape::Plane && !depthOnly;
