@@ -41,16 +41,16 @@ float keyTime(const models::ClipSpec& c) {
 
 glm::vec3 galleryLinear(Color c) { return glm::pow(glm::vec3(c.r, c.g, c.b), glm::vec3(2.2f)); }
 
-std::vector<Shot> shotsFor(const models::ModelSpec& spec) {
+std::vector<Shot> shotsFor(const models::ModelSpec& kind) {
     std::vector<Shot> shots;
-    if (spec.rig == models::Rig::Car) {
+    if (kind.rig == models::Rig::Car) {
         for (int car = 0; car < kCarCount; ++car)
             for (int colour = 0; colour < kCarColourCount; ++colour)
                 shots.push_back({"", 0, galleryLinear(kCarPalette[car][colour]), colour == 1 ? 1.0f : 0.0f, colour == 2 ? 0.4f : 0.0f});
         shots.resize(6);
         return shots;
     }
-    for (const models::ClipSpec& c : models::clipsOf(spec.rig)) shots.push_back({c.name, keyTime(c)});
+    for (const models::ClipSpec& c : models::clipsOf(kind.rig)) shots.push_back({c.name, keyTime(c)});
     return shots;
 }
 
@@ -96,9 +96,9 @@ void copyTile(std::vector<std::uint8_t>& sheet, int sheetWidth, int column, int 
 }
 
 bool drawSheet(WorldRenderer& renderer, ModelScene& scene, const ModelLibrary::Entry& entry,
-               const models::ModelSpec& spec, bool threeQuarter, const std::string& path) {
-    const std::vector<Shot> shots = shotsFor(spec);
-    const int columns = spec.rig == models::Rig::Car ? 3 : std::min<int>(kColumns, static_cast<int>(shots.size()));
+               const models::ModelSpec& kind, bool threeQuarter, const std::string& path) {
+    const std::vector<Shot> shots = shotsFor(kind);
+    const int columns = kind.rig == models::Rig::Car ? 3 : std::min<int>(kColumns, static_cast<int>(shots.size()));
     const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(columns * kTile) * rows * kTile * 3, 255);
     const View view = galleryView(entry.model, threeQuarter);
@@ -135,11 +135,11 @@ int runGallery(const std::string& folder) {
         ModelScene scene(library);
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        for (const models::ModelSpec& spec : models::modelSpecs()) {
-            const ModelLibrary::Entry& entry = library.get(spec.name, nullptr);
+        for (const models::ModelSpec& kind : models::modelSpecs()) {
+            const ModelLibrary::Entry& entry = library.get(kind.name, nullptr);
             for (bool threeQuarter : {false, true}) {
-                const std::string path = folder + "/" + spec.name + (threeQuarter ? "-three-quarter.png" : "-front.png");
-                if (!drawSheet(renderer, scene, entry, spec, threeQuarter, path)) {
+                const std::string path = folder + "/" + kind.name + (threeQuarter ? "-three-quarter.png" : "-front.png");
+                if (!drawSheet(renderer, scene, entry, kind, threeQuarter, path)) {
                     std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
                     code = 1;
                 }

@@ -29,8 +29,8 @@ const ModelLibrary::Entry& ModelLibrary::get(const std::string& name, DebugLog* 
     } else {
         if (log) log->warning(error + " (drawn as a stand-in)");
         else std::fprintf(stderr, "%s (drawn as a stand-in)\n", error.c_str());
-        const models::ModelSpec* spec = models::findModelSpec(name);
-        entry->model = models::standInModel(name, spec && spec->rig != models::Rig::Car ? spec->height : 1.5f);
+        const models::ModelSpec* kind = models::findModelSpec(name);
+        entry->model = models::standInModel(name, kind && kind->rig != models::Rig::Car ? kind->height : 1.5f);
         entry->standIn = true;
     }
     entry->upperBody = models::subtreeMask(entry->model, entry->model.findNode("chest"));

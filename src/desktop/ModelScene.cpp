@@ -76,12 +76,12 @@ void ModelScene::update(Engine& engine, float dt) {
         if (!mesh || !mesh->visible() || mesh->isDestroyed()) continue;
         const char* name = castOf(*object);
         if (!name) continue;
-        const models::ModelSpec* spec = models::findModelSpec(name);
-        if (!spec) continue;
+        const models::ModelSpec* kind = models::findModelSpec(name);
+        if (!kind) continue;
         const ModelLibrary::Entry& entry = library_.get(name, &engine.log());
         replaced_.insert(object);
         const GameObject& member = models::castMember(*object);
-        if (spec->rig == models::Rig::Car) {
+        if (kind->rig == models::Rig::Car) {
             addCar(*object, member, entry, dt, linearPaint(mesh->color()));
             hideShapesUnder(member);
             continue;
@@ -89,18 +89,18 @@ void ModelScene::update(Engine& engine, float dt) {
         const glm::mat4 m = desktop::worldMatrix(object->transform());
         const glm::mat4 feet = glm::translate(glm::mat4(1.0f), Vec3(m * glm::vec4(0, -halfHeight(mesh->shape()), 0, 1))) *
                                glm::mat4(glm::mat3(withoutScale(m)));
-        addPerson(*object, *spec, entry, feet, dt);
+        addPerson(*object, *kind, entry, feet, dt);
     }
     for (auto it = actors_.begin(); it != actors_.end();) it = it->second.frame + 120 < frame_ ? actors_.erase(it) : std::next(it);
     for (auto it = cars_.begin(); it != cars_.end();) it = it->second.frame + 120 < frame_ ? cars_.erase(it) : std::next(it);
 }
 
-void ModelScene::addPerson(const GameObject& carrier, const models::ModelSpec& spec, const ModelLibrary::Entry& entry,
+void ModelScene::addPerson(const GameObject& carrier, const models::ModelSpec& kind, const ModelLibrary::Entry& entry,
                            glm::mat4 world, float dt) {
     const GameObject& member = models::castMember(carrier);
     Actor& actor = actors_[carrier.id()];
     if (!actor.animation) {
-        actor.animation = std::make_unique<models::CharacterAnimation>(spec);
+        actor.animation = std::make_unique<models::CharacterAnimation>(kind);
         actor.hand = findRightHand(member);
     }
     actor.frame = frame_;

@@ -68,7 +68,7 @@ private:
     };
 
     const char* castOf(const GameObject& object);
-    void addPerson(const GameObject& carrier, const models::ModelSpec& spec, const ModelLibrary::Entry& entry,
+    void addPerson(const GameObject& carrier, const models::ModelSpec& kind, const ModelLibrary::Entry& entry,
                    glm::mat4 carrierWorld, float dt);
     void addCar(const GameObject& carrier, const GameObject& member, const ModelLibrary::Entry& entry, float dt,
                 glm::vec3 paint);

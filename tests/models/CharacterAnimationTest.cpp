@@ -26,8 +26,8 @@ struct Walker {
 };
 
 TEST(CharacterAnimation, PicksTheLegsClipFromTheRealSpeedAndPlaysItAtThatSpeed) {
-    const ModelSpec& spec = *findModelSpec("husband_a");
-    const float walk = groundSpeed(*findClipSpec(Rig::Human, "walk"), spec);
+    const ModelSpec& kind = *findModelSpec("husband_a");
+    const float walk = groundSpeed(*findClipSpec(Rig::Human, "walk"), kind);
     struct Case {
         float speed;
         bool runParameter;
@@ -40,7 +40,7 @@ TEST(CharacterAnimation, PicksTheLegsClipFromTheRealSpeedAndPlaysItAtThatSpeed) 
         w.run(c.speed, 1.0f);
         EXPECT_EQ(nameOf(w.animation.base()), c.clip) << c.speed;
         if (c.speed > 0) {
-            EXPECT_NEAR(w.animation.base().rate * groundSpeed(*w.animation.base().clip, spec), c.speed, 1e-3f) << c.speed;
+            EXPECT_NEAR(w.animation.base().rate * groundSpeed(*w.animation.base().clip, kind), c.speed, 1e-3f) << c.speed;
         }
     }
 }

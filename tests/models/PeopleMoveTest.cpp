@@ -42,25 +42,25 @@ public:
             const MeshRenderer* mesh = o->getComponent<MeshRenderer>();
             if (!o->activeInHierarchy() || !mesh || !mesh->visible()) continue;
             const char* model = modelFor(*o);
-            const ModelSpec* spec = model ? findModelSpec(model) : nullptr;
-            if (!spec || spec->rig == Rig::Car) continue;
-            watch(*o, *spec);
+            const ModelSpec* kind = model ? findModelSpec(model) : nullptr;
+            if (!kind || kind->rig == Rig::Car) continue;
+            watch(*o, *kind);
         }
     }
     const Tally& tally() const { return tally_; }
 
 private:
-    void watch(const GameObject& carrier, const ModelSpec& spec) {
+    void watch(const GameObject& carrier, const ModelSpec& kind) {
         const GameObject& member = castMember(carrier);
         Follow& f = follows_[carrier.id()];
-        if (!f.animation) f.animation = std::make_unique<CharacterAnimation>(spec);
+        if (!f.animation) f.animation = std::make_unique<CharacterAnimation>(kind);
         const Animator* animator = member.getComponent<Animator>();
         const Vec3 at = member.transform().position();
         f.animation->update(animator, at, kFrame);
         f.positions.push_front(Vec3(at.x, 0, at.z));
         if (f.positions.size() > kFrames + 1) f.positions.pop_back();
         f.sitting = animator && animator->getBool("sit") ? f.sitting + kFrame : 0;
-        checkFeet(member, spec, f);
+        checkFeet(member, kind, f);
         checkSeat(member, f);
     }
 
@@ -73,7 +73,7 @@ private:
         return glm::distance(f.positions.front(), f.positions.back()) / (kFrames * kFrame);
     }
 
-    void checkFeet(const GameObject& member, const ModelSpec& spec, const Follow& f) {
+    void checkFeet(const GameObject& member, const ModelSpec& kind, const Follow& f) {
         const float speed = measuredSpeed(f);
         if (speed < 0.4f || f.sitting > 0) return;
         ++tally_.moving;
@@ -81,7 +81,7 @@ private:
         const bool steps = base.clip && base.clip->stride > 0;
         if (!steps) return fault(member, "moves at " + std::to_string(speed) + " m/s playing " + (base.clip ? base.clip->name : "nothing"));
         ++tally_.stepping;
-        const float feet = base.rate * groundSpeed(*base.clip, spec);
+        const float feet = base.rate * groundSpeed(*base.clip, kind);
         if (std::abs(feet - speed) > 0.15f + 0.15f * speed)
             fault(member, std::string(base.clip->name) + " carries it at " + std::to_string(feet) + " m/s, it moves at " +
                               std::to_string(speed));

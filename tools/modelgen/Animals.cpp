@@ -17,9 +17,9 @@ Quat turn(float x, float y = 0, float z = 0) {
 
 void addDogClips(Draft& d, float leg) {
     const Vec3 bodyRest = d.nodes[0].translation;
-    for (const models::ClipSpec& spec : models::clipsOf(models::Rig::Dog)) {
-        const std::string name = spec.name;
-        const float swing = spec.stride > 0 ? glm::degrees(std::asin(std::min(0.9f, spec.stride / 4.0f))) : 0.0f;
+    for (const models::ClipSpec& kind : models::clipsOf(models::Rig::Dog)) {
+        const std::string name = kind.name;
+        const float swing = kind.stride > 0 ? glm::degrees(std::asin(std::min(0.9f, kind.stride / 4.0f))) : 0.0f;
         DraftClip clip;
         clip.name = name;
         DraftChannel channels[8], body;
@@ -33,7 +33,7 @@ void addDogClips(Draft& d, float leg) {
             for (Quat& r : q) r = Quat(1, 0, 0, 0);
             Vec3 offset(0.0f);
             q[DogTail] = turn(-40, 25 * std::sin(6.2831853f * t * (name == "idle" ? 2 : 3)));
-            if (spec.stride > 0) {  // diagonal pairs swing together
+            if (kind.stride > 0) {  // diagonal pairs swing together
                 q[LegFL] = q[LegBR] = turn(-swing * s);
                 q[LegFR] = q[LegBL] = turn(swing * s);
                 q[DogHead] = turn(4 * s);
@@ -49,10 +49,10 @@ void addDogClips(Draft& d, float leg) {
             }
             for (int j = 0; j < 8; ++j) {
                 channels[j].node = j;
-                channels[j].times.push_back(t * spec.seconds);
+                channels[j].times.push_back(t * kind.seconds);
                 channels[j].values.push_back({q[j].x, q[j].y, q[j].z, q[j].w});
             }
-            body.times.push_back(t * spec.seconds);
+            body.times.push_back(t * kind.seconds);
             body.values.push_back(glm::vec4(bodyRest + offset, 0));
         }
         for (auto& c : channels) clip.channels.push_back(std::move(c));
@@ -64,8 +64,8 @@ void addDogClips(Draft& d, float leg) {
 }  // namespace
 
 Draft buildDog() {
-    const models::ModelSpec& spec = *models::findModelSpec("dog");
-    const float leg = spec.hipHeight, length = 0.7f, bodyHigh = 0.2f;
+    const models::ModelSpec& kind = *models::findModelSpec("dog");
+    const float leg = kind.hipHeight, length = 0.7f, bodyHigh = 0.2f;
     Draft d;
     d.name = "dog";
     const Vec3 bodyAt(0, leg + bodyHigh * 0.5f, 0);

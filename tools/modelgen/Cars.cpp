@@ -36,8 +36,8 @@ void door(Draft& d, int root, const char* name, const CarShape& c, float side, f
 }
 
 Draft buildCar(const CarShape& c) {
-    const models::ModelSpec& spec = *models::findModelSpec(c.model);
-    const float length = spec.height, w = c.width;
+    const models::ModelSpec& kind = *models::findModelSpec(c.model);
+    const float length = kind.height, w = c.width;
     Draft d;
     d.name = c.model;
     const int root = d.addNode("car", -1, Vec3(0.0f));

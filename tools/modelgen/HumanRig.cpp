@@ -29,8 +29,8 @@ float ease(float t) { return t * t * (3 - 2 * t); }
 // The swing of a thigh that gives the catalogue's stride: a cycle of two
 // steps covers 4 L sin(a).
 float swingFor(const char* clip) {
-    const models::ClipSpec* spec = models::findClipSpec(models::Rig::Human, clip);
-    return glm::degrees(std::asin(std::min(0.95f, spec->stride / 4.0f)));
+    const models::ClipSpec* kind = models::findClipSpec(models::Rig::Human, clip);
+    return glm::degrees(std::asin(std::min(0.95f, kind->stride / 4.0f)));
 }
 
 void armsDown(Pose& p, float out = 6) {
@@ -260,14 +260,14 @@ PoseAt poseFor(const std::string& clip, const Body& b) {
 
 }  // namespace
 
-Body bodyFor(const models::ModelSpec& spec, float build, float hipsWide) {
+Body bodyFor(const models::ModelSpec& kind, float build, float hipsWide) {
     Body b;
-    b.height = spec.height;
-    b.hip = spec.hipHeight;
-    const bool child = spec.height < 1.4f;
+    b.height = kind.height;
+    b.hip = kind.hipHeight;
+    const bool child = kind.height < 1.4f;
     // Heads a little large for an adult (a sixth of the height), larger on a child.
-    b.head = child ? spec.height / 4.6f : spec.height / 6.0f;
-    const float torso = spec.height - b.head - spec.hipHeight;
+    b.head = child ? kind.height / 4.6f : kind.height / 6.0f;
+    const float torso = kind.height - b.head - kind.hipHeight;
     b.shoulderHalf = (child ? 0.4f : 0.36f) * torso * build;
     b.hipHalf = 0.16f * torso * hipsWide;
     b.chestDepth = 0.38f * torso * (0.8f + 0.2f * build);
@@ -321,11 +321,11 @@ std::vector<int> addHumanSkeleton(Draft& d, const Body& body) {
 
 void addHumanClips(Draft& d, const Body& body) {
     const Vec3 hipsRest = d.nodes[d.skinJoints[0]].translation;
-    for (const models::ClipSpec& spec : models::clipsOf(models::Rig::Human)) {
-        const PoseAt pose = poseFor(spec.name, body);
-        const int keys = spec.loops ? 13 : 9;
+    for (const models::ClipSpec& kind : models::clipsOf(models::Rig::Human)) {
+        const PoseAt pose = poseFor(kind.name, body);
+        const int keys = kind.loops ? 13 : 9;
         DraftClip clip;
-        clip.name = spec.name;
+        clip.name = kind.name;
         std::map<std::string, DraftChannel> rotations;
         DraftChannel hips;
         hips.node = d.skinJoints[0];
@@ -333,7 +333,7 @@ void addHumanClips(Draft& d, const Body& body) {
         for (int k = 0; k < keys; ++k) {
             const float phase = static_cast<float>(k) / static_cast<float>(keys - 1);
             const Pose p = pose(phase);
-            const float time = phase * spec.seconds;
+            const float time = phase * kind.seconds;
             for (const models::JointSpec& joint : models::humanJoints()) {
                 DraftChannel& c = rotations[joint.name];
                 c.node = d.findNode(joint.name);

@@ -17,7 +17,7 @@ struct Body {
 
 // Proportions for a model of the catalogue; `build` widens the shoulders
 // and chest (1 average), `hipsWide` the hips.
-Body bodyFor(const models::ModelSpec& spec, float build, float hipsWide);
+Body bodyFor(const models::ModelSpec& kind, float build, float hipsWide);
 
 // Adds the rig's joints (named as models::humanJoints()) and returns
 // their node indices in that order; they become the draft's skin.

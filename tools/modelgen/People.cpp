@@ -236,9 +236,9 @@ private:
 std::vector<Draft> buildPeople() {
     std::vector<Draft> people;
     for (const Look& look : looks()) {
-        const models::ModelSpec* spec = models::findModelSpec(look.model);
-        if (!spec) continue;
-        const Body body = bodyFor(*spec, look.build, look.hipsWide);
+        const models::ModelSpec* kind = models::findModelSpec(look.model);
+        if (!kind) continue;
+        const Body body = bodyFor(*kind, look.build, look.hipsWide);
         Draft d;
         d.name = look.model;
         addHumanSkeleton(d, body);
