@@ -41,6 +41,12 @@ constexpr Role kRoles[] = {
     {"FamilyCar", "car_family"},
     {"Car0", "car_family"},
     {"Car1", "car_new"},
+    // The window's own demo scene.
+    {"Player", "husband_b"},
+    {"Person0", "wife_a"},
+    {"Person1", "husband_a"},
+    {"Person2", "child"},
+    {"Car", "car_family"},
 };
 
 bool endsWith(std::string_view s, std::string_view tail) {
