@@ -14,7 +14,7 @@ struct GraphicsQuality {
     float resolutionScale = 1.0f;
 
     static GraphicsQuality low() { return {0, 0, 0.5f}; }
-    static GraphicsQuality medium() { return {1024, 2, 1.0f}; }
+    static GraphicsQuality medium() { return {1024, 0, 1.0f}; }
     static GraphicsQuality high() { return {2048, 4, 1.0f}; }
     // "low", "medium" or "high", or "SHADOW/SAMPLES/SCALE" (e.g.
     // "1024/0/1" for measuring one part alone); nullopt for anything else.
