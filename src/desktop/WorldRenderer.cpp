@@ -1,10 +1,10 @@
 #include "desktop/WorldRenderer.h"
 
 #include <algorithm>
-#include <array>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/Frustum.h"
 #include "desktop/ModelScene.h"
 #include "desktop/WorldShaders.h"
 
@@ -24,23 +24,6 @@ float unitRadius(Shape shape) {
         default: return 0.75f;
     }
 }
-
-// The six planes of a view-projection's frustum (a point p is inside
-// where dot(plane.xyz, p) + plane.w >= 0 for all six).
-struct Frustum {
-    std::array<glm::vec4, 6> planes;
-    explicit Frustum(const glm::mat4& m) {
-        const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]), row1(m[0][1], m[1][1], m[2][1], m[3][1]);
-        const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]), row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-        planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-        for (glm::vec4& p : planes) p /= glm::length(Vec3(p));
-    }
-    bool sees(Vec3 centre, float radius) const {
-        for (const glm::vec4& p : planes)
-            if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
-        return true;
-    }
-};
 
 bool visible(const Frustum& f, const DrawItem& item) {
     const float scale = std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])), glm::length(Vec3(item.model[2]))});
