@@ -30,7 +30,9 @@ const ModelLibrary::Entry& ModelLibrary::get(const std::string& name, DebugLog* 
         if (log) log->warning(error + " (drawn as a stand-in)");
         else std::fprintf(stderr, "%s (drawn as a stand-in)\n", error.c_str());
         const models::ModelSpec* kind = models::findModelSpec(name);
-        entry->model = models::standInModel(name, kind && kind->rig != models::Rig::Car ? kind->height : 1.5f);
+        const bool car = kind && kind->rig == models::Rig::Car;
+        const float size = kind ? kind->height : 1.5f;
+        entry->model = models::standInModel(name, car ? Vec3(1.8f, 1.4f, size) : Vec3(0.5f, size, 0.5f));
         entry->standIn = true;
     }
     entry->upperBody = models::subtreeMask(entry->model, entry->model.findNode("chest"));

@@ -14,23 +14,23 @@ const Clip* Model::findClip(const std::string& clipName) const {
     return nullptr;
 }
 
-Model standInModel(const std::string& name, float height) {
+Model standInModel(const std::string& name, Vec3 size) {
     Model m;
     m.name = name;
     m.nodes.push_back(Node{"stand-in", -1, {}, Vec3(0), Quat(1, 0, 0, 0), Vec3(1), 0, -1});
     m.roots = {0};
     m.palette.push_back({0, glm::mat4(1.0f)});
     MeshPart box;
-    const float w = 0.25f;
+    const float w = size.x * 0.5f, d = size.z * 0.5f;
     for (int i = 0; i < 8; ++i)
-        box.positions.push_back({(i & 1) ? w : -w, (i & 2) ? height : 0.0f, (i & 4) ? w : -w});
+        box.positions.push_back({(i & 1) ? w : -w, (i & 2) ? size.y : 0.0f, (i & 4) ? d : -d});
     box.indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
     box.colors.assign(8, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
     box.joints.assign(8, glm::u8vec4(0));
     box.weights.assign(8, glm::vec4(1, 0, 0, 0));
     m.parts.push_back(std::move(box));
-    m.boundsMin = {-w, 0, -w};
-    m.boundsMax = {w, height, w};
+    m.boundsMin = {-w, 0, -d};
+    m.boundsMax = {w, size.y, d};
     return m;
 }
 

@@ -76,7 +76,8 @@ struct Model {
 };
 
 // A stand-in for a model that could not be loaded: a magenta box of the
-// given height, so the gap is visible rather than silent.
-Model standInModel(const std::string& name, float height);
+// given size standing on the ground, so the gap is visible rather than
+// silent.
+Model standInModel(const std::string& name, Vec3 size);
 
 }  // namespace bc::models

@@ -170,8 +170,10 @@ TEST(ModelLoader, TakesColoursFromAPaletteTexture) {
 }
 
 TEST(ModelLoader, StandInIsAVisibleBoxOfTheAskedHeight) {
-    const Model m = standInModel("lost", 1.7f);
+    const Model m = standInModel("lost", {0.5f, 1.7f, 0.4f});
     EXPECT_NEAR(m.size().y, 1.7f, 1e-6f);
+    EXPECT_NEAR(m.size().z, 0.4f, 1e-6f);
+    EXPECT_FLOAT_EQ(m.boundsMin.y, 0.0f);
     EXPECT_EQ(m.palette.size(), 1u);
     EXPECT_EQ(m.parts.at(0).indices.size(), 36u);
 }
