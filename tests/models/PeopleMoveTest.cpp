@@ -1,4 +1,5 @@
-// Stages 0 and 2 played headless by the bot: every frame, each person the
+// Stages 0, 2 and 3 (the park's old man and his dog) played headless by the
+// bot: every frame, each person the
 // window draws as a model gets its clips chosen as the window would, and
 // the choice must match how that person really moves.
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ Tally playWatched(int stage) {
 }
 
 TEST(PeopleMove, WalkAndRunFollowEachPersonsSpeedAndTheSeatedSit) {
-    for (int stage : {0, 2}) {
+    for (int stage : {0, 2, 3}) {
         const Tally t = playWatched(stage);
         for (const std::string& f : t.faults) ADD_FAILURE() << "stage " << stage << ": " << f;
         EXPECT_GT(t.moving, 60) << "stage " << stage << ": somebody must walk";
