@@ -1,7 +1,7 @@
-// Stages 0, 2 and 3 (the park's old man and his dog) played headless by the
-// bot: every frame, each person the
-// window draws as a model gets its clips chosen as the window would, and
-// the choice must match how that person really moves.
+// Stages 0, 2 and 3 (the park's old man and his dog) played headless by
+// the bot: every frame, each person the window draws as a model gets its
+// clips chosen as the window would, and the choice must match how that
+// person really moves.
 #include <gtest/gtest.h>
 
 #include <deque>
