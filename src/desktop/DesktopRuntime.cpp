@@ -11,6 +11,7 @@
 
 #include "desktop/CameraView.h"
 #include "desktop/SceneCollector.h"
+#include "desktop/ShaderHeader.h"
 #include "platform/CarController.h"
 #include "platform/store/SqliteStore.h"
 
@@ -66,7 +67,7 @@ bool DesktopRuntime::openWindow() {
     io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kShaderHeader);
     io.Fonts->AddFontDefault();
     if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
     imguiReady_ = true;
