@@ -49,6 +49,7 @@ void BareFrame(benchmark::State& state) {
     desktop::Window window;
     if (!window.open("bare frame", 1280, 720, false)) return state.SkipWithError("no window");
     ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini left behind
     ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     auto frame = [&window] {
