@@ -12,8 +12,10 @@ namespace {
 // a placement, not a step.
 constexpr float kStandingSpeed = 0.2f;
 constexpr float kPlacement = 1.0f;
-// Faster than this many times its walk a character runs.
-constexpr float kRunAbove = 1.6f;
+// Faster than this many times its walk a character starts to run, slower
+// than the second it walks again: between them it keeps its gait, so a
+// speed that wavers at the edge does not flick between the two.
+constexpr float kRunAbove = 1.7f, kWalkBelow = 1.5f;
 
 bool isSet(const Animator& a, const char* name) {
     return a.getFloat(name) != 0.0f || a.currentState() == name;
@@ -73,7 +75,8 @@ const ClipSpec* CharacterAnimation::chooseBase(const Animator* animator) {
     if (moving) {
         const ClipSpec* walk = findClipSpec(rig, "walk");
         const ClipSpec* run = findClipSpec(rig, "run");
-        const bool runs = (animator && animator->getBool("run")) || speed_ > kRunAbove * groundSpeed(*walk, model_);
+        const float edge = (base_.clip == run ? kWalkBelow : kRunAbove) * groundSpeed(*walk, model_);
+        const bool runs = (animator && animator->getBool("run")) || speed_ > edge;
         return runs && run ? run : walk;
     }
     if (animator)

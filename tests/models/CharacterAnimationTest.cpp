@@ -45,6 +45,17 @@ TEST(CharacterAnimation, PicksTheLegsClipFromTheRealSpeedAndPlaysItAtThatSpeed) 
     }
 }
 
+TEST(CharacterAnimation, ASpeedBetweenWalkAndRunKeepsTheGait) {
+    const float walk = groundSpeed(*findClipSpec(Rig::Human, "walk"), *findModelSpec("husband_a"));
+    Walker fromWalk, fromRun;
+    fromWalk.run(walk, 1.0f);
+    fromRun.run(walk * 2.0f, 1.0f);
+    fromWalk.run(walk * 1.6f, 1.0f);
+    fromRun.run(walk * 1.6f, 1.0f);
+    EXPECT_EQ(nameOf(fromWalk.animation.base()), "walk");
+    EXPECT_EQ(nameOf(fromRun.animation.base()), "run");
+}
+
 TEST(CharacterAnimation, CrossFadesWhenTheClipChanges) {
     Walker w;
     w.run(0.0f, 1.0f);
