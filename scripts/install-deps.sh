@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libimgui-dev libglm-dev libstb-dev
-  libsqlite3-dev nlohmann-json3-dev librecast-dev
+  libsqlite3-dev nlohmann-json3-dev librecast-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
 )

@@ -14,6 +14,7 @@
 #ifdef BC_DESKTOP
 #include "bot/AutoplayOptions.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/Gallery.h"
 #include "desktop/WindowAutoplay.h"
 #include "director/GameManager.h"
 #endif
@@ -62,6 +63,7 @@ int runWindow(const bc::AppOptions& options) {
     desktop.frames = options.frames;
     desktop.screenshotPath = options.screenshotPath;
     desktop.reportTiming = options.timing;
+    desktop.quality = options.quality;
     int code = bc::runDesktop(desktop);
     if (code == bc::kDesktopNoDisplay && !scripted) return runHeadlessInstead("no window could be opened");
     return code;
@@ -82,6 +84,18 @@ int main(int argc, char** argv) {
         });
 #else
         return bc::runAutoplayCommand(argc, argv);
+#endif
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "gallery") == 0) {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: brindlecove gallery DIR\n");
+            return 2;
+        }
+#ifdef BC_DESKTOP
+        return bc::desktop::runGallery(argv[2]);
+#else
+        std::fprintf(stderr, "brindlecove: this build has no window front-end for the gallery\n");
+        return 3;
 #endif
     }
     std::vector<std::string> args(argv + 1, argv + argc);

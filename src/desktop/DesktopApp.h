@@ -23,6 +23,7 @@ struct DesktopOptions {
     bool fixedStep = false;
     int drawEvery = 1;
     bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
+    std::string quality = "high";  // graphics: "low", "medium" or "high"
 
     // Registers the game's scenes and services on the engine before the
     // first scene loads.

@@ -11,6 +11,7 @@
 
 #include "desktop/CameraView.h"
 #include "desktop/SceneCollector.h"
+#include "desktop/ShaderHeader.h"
 #include "platform/CarController.h"
 #include "platform/store/SqliteStore.h"
 
@@ -26,7 +27,9 @@ const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 }  // namespace
 
-DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options) {}
+DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options) {
+    if (auto q = GraphicsQuality::named(options.quality)) quality_ = *q;
+}
 
 DesktopRuntime::~DesktopRuntime() {
     // The scene goes first: its sources may still stop sounds on the way out.
@@ -64,7 +67,7 @@ bool DesktopRuntime::openWindow() {
     io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kShaderHeader);
     io.Fonts->AddFontDefault();
     if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
     imguiReady_ = true;
@@ -128,6 +131,7 @@ void DesktopRuntime::frame() {
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
     lastFrameBegan_ = began;
     stepSeconds_ = seconds;
+    sinceDrawn_ += seconds;
     // The draw hook notes its own time; the rest of the step is the game's.
     drawCpu_ = drawWall_ = drawThread_ = 0;
     drawing_ = drawsThisFrame();
@@ -140,7 +144,7 @@ void DesktopRuntime::frame() {
     const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
     const double thread2 = FrameTiming::threadSeconds();
     timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
-                 drawThread_ + (thread2 - thread1)});
+                 drawThread_ + (thread2 - thread1), static_cast<double>(renderer_.drawCalls())});
 
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
@@ -180,9 +184,12 @@ void DesktopRuntime::draw() {
     ImGui::NewFrame();
 
     const int width = window_.pixelWidth(), height = window_.pixelHeight();
-    collectWorld(*engine_, world_);
+    modelScene_.update(*engine_, static_cast<float>(sinceDrawn_));
+    sinceDrawn_ = 0;
+    collectWorld(*engine_, world_, &modelScene_);
     View view = cameraView(*engine_, width, height);
-    renderer_.draw(world_, view);
+    renderer_.resetDrawCalls();
+    renderer_.drawWorld(world_, &modelScene_, view, quality_);
 
     const ImGuiIO& io = ImGui::GetIO();
     UiFrame ui;

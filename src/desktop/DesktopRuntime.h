@@ -9,6 +9,7 @@
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
+#include "desktop/ModelScene.h"
 #include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
@@ -48,6 +49,8 @@ public:
     const AdOverlay& adOverlay() const { return ads_; }
     const ConsentPanel& consentPanel() const { return consent_; }
     const UiPresses& presses() const { return presses_; }
+    // GL draw calls of the world (and minimap) in the last drawn frame.
+    int drawCalls() const { return renderer_.drawCalls(); }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 
@@ -72,6 +75,10 @@ private:
     std::unique_ptr<ToneAudio> audio_;
     WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
     WorldRenderer renderer_;
+    ModelLibrary models_;
+    ModelScene modelScene_{models_};
+    GraphicsQuality quality_;
+    double sinceDrawn_ = 0;  // game time the models have not been animated for
     MinimapView minimap_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;

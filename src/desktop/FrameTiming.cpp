@@ -37,15 +37,15 @@ double FrameTiming::wallSeconds() {
 std::string FrameTiming::summary() const {
     auto medianOf = [this](double Sample::*part) {
         std::vector<double> values;
-        for (const Sample& s : samples_) values.push_back(s.*part * 1000);
+        for (const Sample& s : samples_) values.push_back(s.*part * (part == &Sample::drawCalls ? 1 : 1000));
         return median(std::move(values));
     };
-    char text[240];
+    char text[300];
     std::snprintf(text, sizeof text,
                   "over %zu frames: game step %.3f ms CPU (%.3f ms wall), drawing %.3f ms CPU (%.3f ms of it on the "
-                  "main thread; %.3f ms wall)",
+                  "main thread; %.3f ms wall), %.0f draw calls",
                   samples_.size(), medianOf(&Sample::stepCpu), medianOf(&Sample::stepWall), medianOf(&Sample::drawCpu),
-                  medianOf(&Sample::drawMainThreadCpu), medianOf(&Sample::drawWall));
+                  medianOf(&Sample::drawMainThreadCpu), medianOf(&Sample::drawWall), medianOf(&Sample::drawCalls));
     return text;
 }
 

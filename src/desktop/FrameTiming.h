@@ -15,6 +15,7 @@ public:
     struct Sample {
         double stepCpu = 0, drawCpu = 0, stepWall = 0, drawWall = 0;
         double drawMainThreadCpu = 0;
+        double drawCalls = 0;  // GL draw calls of the world
     };
     static double processSeconds();
     static double threadSeconds();  // CPU time of the calling thread

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/ModelScene.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SpriteRenderer.h"
@@ -41,8 +42,9 @@ glm::mat4 worldMatrix(const Transform& transform) {
     return parent ? worldMatrix(parent->transform()) * m : m;
 }
 
-void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
+void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models) {
     out.clear();
+    auto matrix = [models](const Transform& t) { return models ? models->worldMatrix(t) : worldMatrix(t); };
     // The meshes and sprites in scene order: the two per-type lists merged.
     const std::vector<Component*>& meshes = engine.componentsOfType(MeshRenderer::staticType());
     const std::vector<Component*>& sprites = engine.componentsOfType(SpriteRenderer::staticType());
@@ -52,12 +54,13 @@ void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
         Component* c = takeMesh ? meshes[m++] : sprites[s++];
         const GameObject& object = c->gameObject();
         if (c->isDestroyed() || !object.activeInHierarchy()) continue;
+        if (models && models->replaces(object)) continue;
         if (takeMesh) {
             const auto* mesh = static_cast<const MeshRenderer*>(c);
-            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object.transform()), toVec4(mesh->color())});
+            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), matrix(object.transform()), toVec4(mesh->color())});
         } else {
             const auto* sprite = static_cast<const SpriteRenderer*>(c);
-            if (sprite->visible()) out.push_back({Shape::Quad, worldMatrix(object.transform()), toVec4(sprite->color())});
+            if (sprite->visible()) out.push_back({Shape::Quad, matrix(object.transform()), toVec4(sprite->color())});
         }
     }
 }

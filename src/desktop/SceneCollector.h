@@ -10,10 +10,14 @@ class Transform;
 
 namespace bc::desktop {
 
+class ModelScene;
+
 // Gathers what the world shows this frame: every visible mesh renderer as
 // its primitive in its material's colour, every visible sprite renderer as
 // a tinted quad.
-void collectWorld(const Engine& engine, std::vector<DrawItem>& out);
+// With `models`, the shapes it draws as models are left out and the hand
+// props follow their people's hand bones.
+void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models = nullptr);
 
 // The world matrix of a transform: position, rotation, then scale.
 glm::mat4 worldMatrix(const Transform& transform);

@@ -1,6 +1,9 @@
 #include "desktop/ShaderProgram.h"
 
+#include <string>
 #include <vector>
+
+#include "desktop/ShaderHeader.h"
 
 namespace bc::desktop {
 
@@ -8,9 +11,12 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-GLuint ShaderProgram::compile(GLenum stage, const char* source) {
+// Sources without a #version line get the window's shader header.
+GLuint ShaderProgram::compile(GLenum stage, const char* body) {
+    const std::string source = std::string(body).rfind("#version", 0) == 0 ? body : std::string(kShaderHeader) + body;
+    const char* text0 = source.c_str();
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 1, &text0, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

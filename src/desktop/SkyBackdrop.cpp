@@ -7,16 +7,14 @@
 namespace bc::desktop {
 namespace {
 
-const char* kSkyVertexShader = R"(#version 330 core
-out vec2 ndc;
+const char* kSkyVertexShader = R"(out vec2 ndc;
 void main() {
     ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
-const char* kSkyFragmentShader = R"(#version 330 core
-in vec2 ndc;
+const char* kSkyFragmentShader = R"(in vec2 ndc;
 uniform mat4 inverseViewProjection;
 uniform vec3 sky;
 uniform vec3 horizon;

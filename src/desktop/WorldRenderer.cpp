@@ -4,64 +4,225 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/Frustum.h"
+#include "desktop/ModelScene.h"
+#include "desktop/WorldShaders.h"
+
 namespace bc::desktop {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 model0;
-layout(location = 2) in vec4 model1;
-layout(location = 3) in vec4 model2;
-layout(location = 4) in vec4 model3;
-layout(location = 5) in vec4 color;
-uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec4 baseColor;
-void main() {
-    vec4 world = mat4(model0, model1, model2, model3) * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    baseColor = color;
-    gl_Position = viewProjection * world;
-}
-)";
-
-// The face normal comes from the derivatives of the world position, which
-// gives the faceted look without a normal per vertex; it is turned towards
-// the eye so the handedness of the engine's space does not matter.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 worldPosition;
-in vec4 baseColor;
-uniform vec3 eye;
-uniform vec3 lightDirection;
-uniform vec3 sky;
-uniform vec2 fog;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
-    vec3 toEye = eye - worldPosition;
-    if (dot(n, toEye) < 0.0) n = -n;
-    float diffuse = max(dot(n, -lightDirection), 0.0);
-    float skyLight = 0.5 + 0.5 * n.y;
-    vec3 lit = baseColor.rgb * (0.35 + 0.2 * skyLight + 0.6 * diffuse);
-    float haze = smoothstep(fog.x, fog.y, length(toEye));
-    fragColor = vec4(mix(lit, sky, haze), baseColor.a);
-}
-)";
-
 bool isSeeThrough(const DrawItem& item) { return item.color.a < 0.999f; }
+
+// Radius of each unit primitive's bounding sphere.
+float unitRadius(Shape shape) {
+    switch (shape) {
+        case Shape::Plane: return 7.08f;
+        case Shape::Box: return 0.87f;
+        case Shape::Sphere: return 0.5f;
+        case Shape::Capsule: return 1.0f;
+        case Shape::Cylinder: return 1.12f;
+        default: return 0.75f;
+    }
+}
+
+bool visible(const Frustum& f, const DrawItem& item) {
+    const float scale = std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])), glm::length(Vec3(item.model[2]))});
+    return f.sees(Vec3(item.model[3]), unitRadius(item.shape) * scale);
+}
+
+// The sun and the sky's light, linear.
+const Vec3 kSun(0.95f, 0.88f, 0.74f), kSkyLight(0.40f, 0.45f, 0.55f), kGroundLight(0.26f, 0.24f, 0.20f);
+// How far around the view's focus the sun's shadows reach.
+constexpr float kShadowRadius = 32.0f;
+constexpr float kFocusAhead = 16.0f;
+
+Vec3 toLinear(glm::vec3 c) { return glm::pow(glm::clamp(c, glm::vec3(0.0f), glm::vec3(1.0f)), glm::vec3(2.2f)); }
 
 }  // namespace
 
+bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment) {
+    if (!p.program.build(vertex, fragment)) {
+        error_ = p.program.error();
+        return false;
+    }
+    const ShaderProgram& s = p.program;
+    p.viewProjection = s.uniform("viewProjection");
+    p.eye = s.uniform("eye");
+    p.light = s.uniform("lightDirection");
+    p.sun = s.uniform("sunColor");
+    p.sky = s.uniform("skyColor");
+    p.ground = s.uniform("groundColor");
+    p.fogColor = s.uniform("fogColor");
+    p.fog = s.uniform("fog");
+    p.shadows = s.uniform("shadows");
+    p.lightViewProjection = s.uniform("lightViewProjection");
+    p.shadowMap = s.uniform("shadowMap");
+    p.shadowTexel = s.uniform("shadowTexel");
+    p.model = s.uniform("model");
+    p.palette = s.uniform("palette");
+    p.paint = s.uniform("paint");
+    return true;
+}
+
 bool WorldRenderer::init() {
-    if (!program_.build(kVertexShader, kFragmentShader)) return false;
-    viewProjection_ = program_.uniform("viewProjection");
-    eye_ = program_.uniform("eye");
-    light_ = program_.uniform("lightDirection");
-    sky_ = program_.uniform("sky");
-    fog_ = program_.uniform("fog");
+    const bool ok = build(lit_, kInstancedVertexShader, kLitFragmentShader) &&
+                    build(skinned_, kSkinnedVertexShader, kLitFragmentShader) &&
+                    build(depth_, kInstancedVertexShader, kDepthFragmentShader) &&
+                    build(depthSkinned_, kSkinnedVertexShader, kDepthFragmentShader);
+    if (!ok) return false;
     meshes_.build();
     backdrop_.init();  // without it the plain sky colour stays behind the world
     return true;
+}
+
+void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection) {
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(p.eye, 1, glm::value_ptr(view.eye));
+    glUniform3fv(p.light, 1, glm::value_ptr(view.lightDirection));
+    glUniform3fv(p.sun, 1, glm::value_ptr(kSun));
+    glUniform3fv(p.sky, 1, glm::value_ptr(kSkyLight));
+    glUniform3fv(p.ground, 1, glm::value_ptr(kGroundLight));
+    // The haze is the horizon's colour, as the backdrop paints it.
+    const Vec3 fog = toLinear(glm::mix(glm::vec3(view.sky), glm::vec3(1.0f), 0.45f));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
+    glUniform2f(p.fog, view.fogStart, view.fogEnd);
+    glUniform1i(p.shadows, shadows ? 1 : 0);
+    glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    glUniform1i(p.shadowMap, 0);
+    glUniform1f(p.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+}
+
+void WorldRenderer::sortItems(std::vector<DrawItem>& items) {
+    // Opaque first, grouped by shape; see-through last so they blend over
+    // what is behind them.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (isSeeThrough(a) != isSeeThrough(b)) return !isSeeThrough(a);
+        return a.shape < b.shape;
+    });
+}
+
+void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
+                              const GraphicsQuality& quality) {
+    if (!lit_.program.valid()) {
+        glViewport(0, 0, windowView.width, windowView.height);
+        glClearColor(windowView.sky.r, windowView.sky.g, windowView.sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    sortItems(items);
+    const bool shadows = quality.shadowMapSize > 0;
+    glm::mat4 lightViewProjection(1.0f);
+    if (shadows) {
+        const glm::mat4 camera = glm::inverse(windowView.view);
+        const Vec3 focus = windowView.eye + glm::normalize(Vec3(camera[2])) * kFocusAhead;
+        lightViewProjection = ShadowMap::lightViewProjection(focus, windowView.lightDirection, kShadowRadius, quality.shadowMapSize);
+        shadowMap_.begin(quality.shadowMapSize);
+        shadowPass(items, models, lightViewProjection);
+    }
+
+    View view = windowView;
+    target_.begin(windowView.width, windowView.height, quality.samples, quality.resolutionScale, view.width, view.height);
+    view.x = view.y = 0;
+    glViewport(0, 0, view.width, view.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (view.horizon) {
+        backdrop_.draw(view);
+        ++drawCalls_;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    for (bool seeThrough : {false, true}) {
+        if (seeThrough) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        lit_.program.use();
+        setFrameUniforms(lit_, view, shadows, lightViewProjection);
+        drawPrimitives(items, viewProjection, seeThrough, false);
+        if (models) {
+            skinned_.program.use();
+            setFrameUniforms(skinned_, view, shadows, lightViewProjection);
+            drawModels(*models, skinned_, viewProjection, seeThrough);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    target_.end();
+}
+
+void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.program.use();
+    glUniformMatrix4fv(depth_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    drawPrimitives(items, lightViewProjection, false, true);
+    if (models) {
+        depthSkinned_.program.use();
+        glUniformMatrix4fv(depthSkinned_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        drawModels(*models, depthSkinned_, lightViewProjection, false);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough,
+                                   bool depthOnly) {
+    const Frustum frustum(viewProjection);
+    meshes_.bind();
+    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    for (std::size_t begin = 0; begin < items.size();) {
+        std::size_t end = begin;
+        scratch_.clear();
+        const Shape shape = items[begin].shape;
+        const bool clear = isSeeThrough(items[begin]);
+        while (end < items.size() && items[end].shape == shape && isSeeThrough(items[end]) == clear) {
+            if (visible(frustum, items[end])) scratch_.push_back({items[end].model, items[end].color});
+            ++end;
+        }
+        begin = end;
+        // Shadows come from what stands up: a quad (a sprite) casts none,
+        // and a ground plane only receives them.
+        if (clear != seeThrough || scratch_.empty() || (depthOnly && (shape == Shape::Quad || shape == Shape::Plane)))
+            continue;
+        // Ground planes sit a hair behind whatever lies flat on them (a
+        // floor, a road), so coplanar faces do not flicker.
+        const bool plane = shape == Shape::Plane && !depthOnly;
+        if (plane) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.0f, 2.0f);
+        }
+        drawGroup(shape, scratch_.data(), scratch_.size());
+        if (plane) glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough) {
+    const Frustum frustum(viewProjection);
+    glDepthMask(GL_TRUE);
+    for (const ModelDraw& d : models.draws()) {
+        const GpuModel::Range& range = seeThrough ? d.gpu->seeThrough() : d.gpu->opaque();
+        if (range.count == 0 || !frustum.sees(d.centre, d.radius)) continue;
+        const GLsizei count = static_cast<GLsizei>(std::min<std::size_t>(d.paletteCount, models::kMaxPaletteSize));
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(d.world));
+        glUniformMatrix4fv(p.palette, count, GL_FALSE, glm::value_ptr(models.palettes()[d.paletteOffset]));
+        glUniform3fv(p.paint, 1, glm::value_ptr(d.paint));
+        d.gpu->bind();
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
 }
 
 void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
@@ -70,51 +231,22 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glEnable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!program_.valid()) return glDisable(GL_SCISSOR_TEST);
-    if (view.horizon) backdrop_.draw(view);
-
+    if (!lit_.program.valid()) return glDisable(GL_SCISSOR_TEST);
+    if (view.horizon) {
+        backdrop_.draw(view);
+        ++drawCalls_;
+    }
+    sortItems(items);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    program_.use();
-    glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(eye_, 1, glm::value_ptr(view.eye));
-    glUniform3fv(light_, 1, glm::value_ptr(view.lightDirection));
-    glUniform3f(sky_, view.sky.r, view.sky.g, view.sky.b);
-    glUniform2f(fog_, view.fogStart, view.fogEnd);
-    meshes_.bind();
-
-    // Opaque first, grouped by shape; see-through last so they blend over
-    // what is behind them.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (isSeeThrough(a) != isSeeThrough(b)) return !isSeeThrough(a);
-        return a.shape < b.shape;
-    });
-    for (std::size_t begin = 0; begin < items.size();) {
-        std::size_t end = begin;
-        scratch_.clear();
-        while (end < items.size() && items[end].shape == items[begin].shape &&
-               isSeeThrough(items[end]) == isSeeThrough(items[begin])) {
-            scratch_.push_back({items[end].model, items[end].color});
-            ++end;
-        }
-        if (isSeeThrough(items[begin])) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        // Ground planes sit a hair behind whatever lies flat on them (a
-        // floor, a road), so coplanar faces do not flicker.
-        const bool plane = items[begin].shape == Shape::Plane;
-        if (plane) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.0f, 2.0f);
-        }
-        drawGroup(items[begin].shape, scratch_.data(), scratch_.size());
-        if (plane) glDisable(GL_POLYGON_OFFSET_FILL);
-        begin = end;
-    }
+    const glm::mat4 viewProjection = view.projection * view.view;
+    lit_.program.use();
+    setFrameUniforms(lit_, view, false, glm::mat4(1.0f));
+    drawPrimitives(items, viewProjection, false, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawPrimitives(items, viewProjection, true, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -128,8 +260,9 @@ void WorldRenderer::drawGroup(Shape shape, const InstanceData* data, std::size_t
     // Orphan the buffer each group so the driver need not wait for the
     // previous draw to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), data, GL_STREAM_DRAW);
-    glDrawElementsInstancedBaseVertex(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
-                                      static_cast<GLsizei>(count), r.baseVertex);
+    glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
+                            static_cast<GLsizei>(count));
+    ++drawCalls_;
 }
 
 }  // namespace bc::desktop

@@ -1,12 +1,19 @@
 #pragma once
 #include <vector>
 
+#include "desktop/FrameTarget.h"
+#include "desktop/GraphicsQuality.h"
 #include "desktop/InstanceData.h"
 #include "desktop/PrimitiveMeshes.h"
 #include "desktop/ShaderProgram.h"
+#include "desktop/ShadowMap.h"
 #include "desktop/SkyBackdrop.h"
 
 namespace bc::desktop {
+
+class ModelScene;
+class GpuModel;
+struct ModelDraw;
 
 // One shape to draw: which primitive, its world matrix (engine space:
 // left-handed, +Y up, +Z forward) and its colour (alpha below 1 blends).
@@ -33,22 +40,50 @@ struct View {
     int x = 0, y = 0, width = 1, height = 1;
 };
 
-// Draws the world as flat-shaded primitives: one instanced draw per shape
-// for the opaque items, then one per shape for the see-through ones.
+// Draws the world lit by one sun (with a soft-edged shadow map) and the
+// sky's hemisphere light, in linear colour written out as sRGB, with haze
+// towards the far plane. Primitives are instanced, one draw per shape
+// (opaque first, see-through after); models are skinned in the vertex
+// shader, one or two draws each. Whatever lies outside the view (or the
+// sun's view, for the shadow pass) is not drawn.
 class WorldRenderer {
 public:
     bool init();
-    const std::string& error() const { return program_.error(); }
+    const std::string& error() const { return error_; }
+
+    // The world into the window's framebuffer (`width` x `height` pixels)
+    // at the given quality.
+    void drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& view, const GraphicsQuality& quality);
+    // Primitives only, unshadowed, into the bound framebuffer (the minimap).
     void draw(std::vector<DrawItem>& items, const View& view);
 
+    // Draw calls since the last reset (the frame benchmark's count).
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
 private:
+    struct Programs {
+        ShaderProgram program;
+        GLint viewProjection = -1, eye = -1, light = -1, sun = -1, sky = -1, ground = -1, fogColor = -1, fog = -1;
+        GLint shadows = -1, lightViewProjection = -1, shadowMap = -1, shadowTexel = -1;
+        GLint model = -1, palette = -1, paint = -1;
+    };
+    bool build(Programs& p, const char* vertex, const char* fragment);
+    void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
+    void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
+    void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
+    void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
+    void sortItems(std::vector<DrawItem>& items);
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
-    ShaderProgram program_;
-    GLint viewProjection_ = -1, eye_ = -1, light_ = -1, sky_ = -1, fog_ = -1;
+    Programs lit_, skinned_, depth_, depthSkinned_;
+    ShadowMap shadowMap_;
+    FrameTarget target_;
+    std::string error_;
     std::vector<InstanceData> scratch_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace bc::desktop

@@ -6,7 +6,7 @@ namespace bc {
 
 namespace {
 bool needsValue(const std::string& flag) {
-    return flag == "--scene" || flag == "--store" || flag == "--frames" || flag == "--screenshot";
+    return flag == "--scene" || flag == "--store" || flag == "--frames" || flag == "--screenshot" || flag == "--quality";
 }
 }  // namespace
 
@@ -34,6 +34,13 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         if (flag == "--scene") options.scene = value;
         if (flag == "--store") options.storePath = value;
         if (flag == "--screenshot") options.screenshotPath = value;
+        if (flag == "--quality") {
+            if (value != "low" && value != "medium" && value != "high") {
+                error = "--quality is low, medium or high, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.quality = value;
+        }
         if (flag == "--frames") {
             const std::optional<int> n = parseCount(value);
             if (!n) {
@@ -53,7 +60,9 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
 const char* appUsage() {
     return "usage:\n"
            "  brindlecove [--scene NAME] [--store FILE] [--frames N --screenshot FILE] [--timing]\n"
+           "              [--quality low|medium|high]\n"
            "      plays in a window (the boot scene unless --scene is given)\n"
+           "  brindlecove gallery DIR                 pictures of every model in its clips' key poses\n"
            "  brindlecove drive [--store FILE]        driver commands on standard input\n"
            "  brindlecove drive --check FILE          runs a scenario file\n"
            "  brindlecove autoplay [--stages A-B] [--store FILE]\n"

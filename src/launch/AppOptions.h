@@ -6,13 +6,14 @@
 namespace bc {
 
 // The options of a window run: `brindlecove [--scene NAME] [--store FILE]
-// [--frames N] [--screenshot FILE] [--timing]`.
+// [--frames N] [--screenshot FILE] [--timing] [--quality low|medium|high]`.
 struct AppOptions {
     std::string scene;
     std::string storePath;
     int frames = -1;
     std::string screenshotPath;
     bool timing = false;
+    std::string quality = "high";  // graphics: low, medium or high
     bool help = false;
 };
 

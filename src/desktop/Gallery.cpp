@@ -1,0 +1,154 @@
+#include "desktop/Gallery.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/CarPalette.h"
+#include "desktop/CameraView.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/ModelScene.h"
+#include "desktop/PngFile.h"
+#include "desktop/Window.h"
+#include "desktop/WorldRenderer.h"
+#include "models/ModelCatalog.h"
+
+namespace bc::desktop {
+namespace {
+
+constexpr int kTile = 256;
+constexpr int kColumns = 5;
+
+// A tile: the model in one pose, seen from the front or three-quarters.
+struct Shot {
+    std::string clip;  // empty: the rest pose
+    float time = 0;
+    glm::vec3 paint{1.0f};
+    float doors = 0, steer = 0;
+};
+
+// Where a clip shows what it does: mid-stride for loops, late in a move
+// (a sit-down ends seated, a stand-up begins seated).
+float keyTime(const models::ClipSpec& c) {
+    if (std::string(c.name) == "stand_up") return 0.0f;
+    if (std::string(c.name) == "sit_down") return c.seconds;
+    return c.loops ? c.seconds * 0.3f : c.seconds * 0.55f;
+}
+
+glm::vec3 galleryLinear(Color c) { return glm::pow(glm::vec3(c.r, c.g, c.b), glm::vec3(2.2f)); }
+
+std::vector<Shot> shotsFor(const models::ModelSpec& kind) {
+    std::vector<Shot> shots;
+    if (kind.rig == models::Rig::Car) {
+        for (int car = 0; car < kCarCount; ++car)
+            for (int colour = 0; colour < kCarColourCount; ++colour)
+                shots.push_back({"", 0, galleryLinear(kCarPalette[car][colour]), colour == 1 ? 1.0f : 0.0f, colour == 2 ? 0.4f : 0.0f});
+        shots.resize(6);
+        return shots;
+    }
+    for (const models::ClipSpec& c : models::clipsOf(kind.rig)) shots.push_back({c.name, keyTime(c)});
+    return shots;
+}
+
+models::LocalPose poseOf(const models::Model& m, const Shot& shot) {
+    models::LocalPose pose = models::restPose(m);
+    if (const models::Clip* clip = m.findClip(shot.clip)) models::sampleClip(*clip, shot.time, pose);
+    for (const char* wheel : {"wheel.FL", "wheel.FR"})
+        if (int n = m.findNode(wheel); n >= 0) pose.rotation[n] = glm::angleAxis(shot.steer, Vec3(0, 1, 0));
+    if (int n = m.findNode("door.L"); n >= 0) pose.rotation[n] = glm::angleAxis(1.1f * shot.doors, Vec3(0, 1, 0));
+    if (int n = m.findNode("door.R"); n >= 0) pose.rotation[n] = glm::angleAxis(-1.1f * shot.doors, Vec3(0, 1, 0));
+    return pose;
+}
+
+// The camera for a model of the given size, from the front (+Z, where
+// the model faces) or from three-quarters to its right.
+View galleryView(const models::Model& m, bool threeQuarter) {
+    const Vec3 size = m.size();
+    const float reach = std::max({size.x, size.y, size.z});
+    const Vec3 centre = (m.boundsMin + m.boundsMax) * 0.5f;
+    const float angle = threeQuarter ? glm::radians(40.0f) : 0.0f;
+    const Vec3 eye = centre + Vec3(std::sin(angle), 0.35f, std::cos(angle)) * (reach * 1.9f + 0.6f);
+    View v;
+    v.eye = eye;
+    // Engine space is left-handed: look along +Z towards the centre.
+    v.view = glm::lookAtLH(eye, centre, Vec3(0, 1, 0));
+    v.projection = glm::perspectiveLH_NO(glm::radians(32.0f), 1.0f, 0.1f, 100.0f);
+    v.width = v.height = kTile;
+    v.sky = {0.62f, 0.78f, 0.95f, 1.0f};
+    v.fogStart = 500;
+    v.fogEnd = 1000;
+    return v;
+}
+
+void copyTile(std::vector<std::uint8_t>& sheet, int sheetWidth, int column, int row) {
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(kTile) * kTile * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kTile, kTile, GL_RGB, GL_UNSIGNED_BYTE, tile.data());
+    for (int y = 0; y < kTile; ++y) {
+        const std::uint8_t* from = &tile[static_cast<std::size_t>(kTile - 1 - y) * kTile * 3];
+        std::uint8_t* to = &sheet[(static_cast<std::size_t>(row * kTile + y) * sheetWidth + column * kTile) * 3];
+        std::copy(from, from + kTile * 3, to);
+    }
+}
+
+bool drawSheet(WorldRenderer& renderer, ModelScene& scene, const ModelLibrary::Entry& entry,
+               const models::ModelSpec& kind, bool threeQuarter, const std::string& path) {
+    const std::vector<Shot> shots = shotsFor(kind);
+    const int columns = kind.rig == models::Rig::Car ? 3 : std::min<int>(kColumns, static_cast<int>(shots.size()));
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(columns * kTile) * rows * kTile * 3, 255);
+    const View view = galleryView(entry.model, threeQuarter);
+    std::vector<DrawItem> ground;
+    ground.push_back({Shape::Plane, glm::scale(glm::mat4(1.0f), Vec3(2.0f, 1.0f, 2.0f)), {0.55f, 0.72f, 0.45f, 1.0f}});
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        scene.clear();
+        scene.addPosed(entry, glm::mat4(1.0f), poseOf(entry.model, shots[i]), shots[i].paint);
+        std::vector<DrawItem> items = ground;
+        renderer.drawWorld(items, &scene, view, GraphicsQuality::high());
+        copyTile(sheet, columns * kTile, static_cast<int>(i) % columns, static_cast<int>(i) / columns);
+    }
+    return writePng(path, columns * kTile, rows * kTile, sheet);
+}
+
+}  // namespace
+
+int runGallery(const std::string& folder) {
+    if (!desktopAvailable() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "brindlecove: no display: the gallery needs a window\n");
+        return kDesktopNoDisplay;
+    }
+    int code = 0;
+    {
+        Window window;
+        if (!window.open("Brindlecove gallery", kTile, kTile, false)) {
+            std::fprintf(stderr, "brindlecove: no display: %s\n", window.error().c_str());
+            SDL_Quit();
+            return kDesktopNoDisplay;
+        }
+        WorldRenderer renderer;
+        if (!renderer.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer.error().c_str());
+        ModelLibrary library;
+        ModelScene scene(library);
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        for (const models::ModelSpec& kind : models::modelSpecs()) {
+            const ModelLibrary::Entry& entry = library.get(kind.name, nullptr);
+            for (bool threeQuarter : {false, true}) {
+                const std::string path = folder + "/" + kind.name + (threeQuarter ? "-three-quarter.png" : "-front.png");
+                if (!drawSheet(renderer, scene, entry, kind, threeQuarter, path)) {
+                    std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
+                    code = 1;
+                }
+            }
+        }
+        std::printf("gallery: %zu models written to %s\n", models::modelSpecs().size(), folder.c_str());
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "desktop/ModelLibrary.h"
+#include "models/CharacterAnimation.h"
+#include "models/Pose.h"
+
+namespace bc {
+class Engine;
+class GameObject;
+class Transform;
+}  // namespace bc
+
+namespace bc::desktop {
+
+// One model to draw: its world matrix (engine space), its palette (an
+// offset into ModelScene::palettes()), the paint colour (linear) and a
+// bounding sphere for culling.
+struct ModelDraw {
+    const GpuModel* gpu = nullptr;
+    glm::mat4 world{1.0f};
+    std::size_t paletteOffset = 0, paletteCount = 0;
+    glm::vec3 paint{1.0f};
+    Vec3 centre{0.0f};
+    float radius = 1.0f;
+};
+
+// The story's people, dog and cars as models, where their primitive
+// shapes stand: each frame it finds them, plays their clips from their
+// Animator and their real speed, turns the cars' wheels and doors, and
+// moves the hand props to the hand bone.
+class ModelScene {
+public:
+    explicit ModelScene(ModelLibrary& library) : library_(library) {}
+
+    void update(Engine& engine, float dt);
+    // Whether an object's mesh renderer is drawn as a model this frame.
+    bool replaces(const GameObject& object) const { return replaced_.count(&object) > 0; }
+    // The object's world matrix, with the hands of modelled people on
+    // their hand bones.
+    glm::mat4 worldMatrix(const Transform& transform) const;
+
+    // For pictures of models alone (the gallery): empties the frame, then
+    // adds a model in a pose of one of its clips.
+    void clear();
+    void addPosed(const ModelLibrary::Entry& entry, const glm::mat4& world, const models::LocalPose& pose,
+                  glm::vec3 paint = glm::vec3(1.0f));
+
+    const std::vector<ModelDraw>& draws() const { return draws_; }
+    const std::vector<glm::mat4>& palettes() const { return palettes_; }
+
+private:
+    struct Actor {
+        std::unique_ptr<models::CharacterAnimation> animation;
+        const GameObject* hand = nullptr;
+        std::uint64_t frame = 0;
+    };
+    struct Car {
+        Vec3 lastPosition{0.0f};
+        Vec3 lastForward{0, 0, 1};
+        float spin = 0, steer = 0, door = 0;
+        bool started = false;
+        std::uint64_t frame = 0;
+    };
+
+    const char* castOf(const GameObject& object);
+    void addPerson(const GameObject& carrier, const models::ModelSpec& kind, const ModelLibrary::Entry& entry,
+                   glm::mat4 carrierWorld, float dt);
+    void addCar(const GameObject& carrier, const GameObject& member, const ModelLibrary::Entry& entry, float dt,
+                glm::vec3 paint);
+    void pose(const ModelLibrary::Entry& entry, const models::CharacterAnimation& animation);
+    void emit(const ModelLibrary::Entry& entry, const glm::mat4& world, glm::vec3 paint);
+    void hideShapesUnder(const GameObject& member);
+
+    ModelLibrary& library_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, const char*> cast_;  // by object id; null: not cast
+    std::unordered_map<std::uint64_t, Actor> actors_;
+    std::unordered_map<std::uint64_t, Car> cars_;
+    std::unordered_set<const GameObject*> replaced_;
+    std::unordered_map<const GameObject*, glm::mat4> hands_;
+    std::vector<ModelDraw> draws_;
+    std::vector<glm::mat4> palettes_;
+    models::LocalPose pose_, scratch_;
+    std::vector<glm::mat4> world_;
+};
+
+}  // namespace bc::desktop
