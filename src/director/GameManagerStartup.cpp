@@ -62,7 +62,15 @@ bc::GameObject* GameManager::partner() const { return man1[pno]; }
 bc::GameObject* GameManager::car() const { return Vehical[carNo]; }
 bc::GameObject* GameManager::stageRoot() const { return levels[Level]; }
 bc::GameObject* GameManager::stageChild(int index) const { return stageRoot()->child(index); }
-bc::GameObject* GameManager::stageTimeline(int k) const { return timeLine[Level].timeLine[k]; }
+bc::GameObject* GameManager::stageChild(int index, int sub) const {
+    bc::GameObject* set = stageChild(index);
+    return set ? set->child(sub) : nullptr;
+}
+// Stages have timelines of their own number; an operation of another stage finds none.
+bc::GameObject* GameManager::stageTimeline(int k) const {
+    const std::vector<bc::GameObject*>& list = timeLine[Level].timeLine;
+    return k >= 0 && k < static_cast<int>(list.size()) ? list[k] : nullptr;
+}
 
 bool GameManager::carControllerEnabled() const {
     auto* controller = car()->getComponent<bc::CarController>();

@@ -5,6 +5,7 @@
 #include "frontend/OnBoardCr.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/ui/Image.h"
 #include "settings/SettingsKeys.h"
 
@@ -65,6 +66,8 @@ void CLManager::changeColor() {
 }
 
 void CLManager::setLevel(int selectedLevel) {
+    bc::OperationGuard guard(engine().log(), "CLManager.setLevel");
+    if (!guard.index(selectedLevel, static_cast<std::size_t>(container->childCount()), "level button")) return;
     Play_ButtonClickSound();
     bc::SettingsStore& store = engine().settings();
     if (store.getInt(keys::SavedQuest) < selectedLevel) {
