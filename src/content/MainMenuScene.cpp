@@ -21,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "world/CoinRotate.h"
 
 namespace bc {
 
@@ -77,6 +78,7 @@ void buildDailyReward(Engine& e, GameObject& parent) {
         GameObject& dayObject = day.gameObject();
         dayObject.addComponent<Animator>();
         GameObject& coin = image(e, "Coin", dayObject, top({0, 8}, {48, 48}), kGold, "coin").gameObject();
+        coin.addComponent<CoinRotate>().setEnabled(false);  // spins while its day can be claimed
         std::string amount = "+";  // appended, not "+" + ...: GCC 12 warns falsely about the latter here
         amount += std::to_string(kDayRewards[i]);
         label(e, "Amount", dayObject, bottom({0, -24}, {110, 30}), amount, 24, kWhite);

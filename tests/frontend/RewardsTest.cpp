@@ -8,17 +8,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "world/CoinRotate.h"
 
 namespace frontend_test {
 namespace {
-
-// Stands in for the spinning coin of the world code, which the daily reward
-// switches on and off by class name.
-class CoinRotate : public bc::Behaviour {
-public:
-    const char* typeName() const override { return "CoinRotate"; }
-    unsigned hooks() const override { return 0; }
-};
 
 class DailyRewardTest : public FrontEndTest {
 protected:
@@ -42,10 +35,9 @@ protected:
                                                       store().getInt("day"), store().getInt("hour"),
                                                       store().getInt("minute"), store().getInt("second")}));
     }
-    // The menu with stand-in coins, through its first frame.
+    // The menu through its first frame.
     void openMenu() {
         ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
-        for (bc::GameObject* coin : daily().CoinRotate) coin->addComponent<CoinRotate>().setEnabled(false);
         engine.step();
     }
 };
