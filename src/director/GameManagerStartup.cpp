@@ -82,8 +82,11 @@ void GameManager::setTimeScale(float scale) { engine().setTimeScale(scale); }
 bc::Animator* GameManager::animatorOf(bc::GameObject* object) const { return animatorOn(object); }
 
 std::string GameManager::timerText(float seconds) {
-    const int minutes = static_cast<int>(seconds / 60);
-    const int rest = roundHalfEven(std::fmod(static_cast<double>(seconds), 60.0));
+    // Whole seconds first, so a remainder that rounds up to 60 carries into
+    // the minutes (299.6 s is "05:00", not "04:60").
+    const int total = roundHalfEven(static_cast<double>(seconds));
+    const int minutes = total / 60;
+    const int rest = total % 60;
     char text[32];
     std::snprintf(text, sizeof text, "0%d:%02d", minutes, rest);
     return text;
