@@ -37,6 +37,26 @@ TEST_F(Guidance, TheParksSharedArrowPointsAtTheFirstGoalFromTheStart) {
     EXPECT_LT(flatAngle, 2.0f);
 }
 
+TEST_F(Guidance, TheSharedArrowsRigKeepsUpWithTheOrbitCameraInTheSameFrame) {
+    tutorialSeen();
+    ASSERT_TRUE(loadStage(3));
+    startPlay();
+    bc::Transform& rig = ArrowDirection::instance->gameObject().parent()->transform();
+    const bc::Transform& camera = gm().mainCamera->transform();
+    bc::GameObject* player = gm().playerAvatar();
+    player->setActive(true);
+    float moved = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const bc::Vec3 before = camera.position();
+        player->transform().translate({0.3f, 0, 0.2f});  // the camera eases after the avatar
+        engine.step();
+        moved += glm::length(camera.position() - before);
+        EXPECT_LT(glm::length(rig.position() - camera.position()), 1e-4f) << "frame " << frame;
+        EXPECT_GT(std::abs(glm::dot(rig.rotation(), camera.rotation())), 0.99999f) << "frame " << frame;
+    }
+    EXPECT_GT(moved, 1.0f) << "the camera moved";
+}
+
 TEST_F(Guidance, ThePhotoIsLiftedStandingOnTheFloor) {
     tutorialSeen();
     ASSERT_TRUE(loadStage(14));
