@@ -264,8 +264,10 @@ void buildMainMenuScene(Engine& e) {
     mainmenu* menu = nullptr;
     buildMenuManager(e, menu);
     GameObject& main = canvas(e, "MainCanvas");
-    Button& rateButton = buildMainPanel(e, main, *menu);
+    // The free-coins panel first: the welcome hint (under the menu panel)
+    // and every later panel draw their shade over it.
     buildTimedReward(e, main, *menu);
+    Button& rateButton = buildMainPanel(e, main, *menu);
     buildLoadingPanel(e, main, *menu);
     // Opening the rate-us panel also plays its star animation.
     rateButton.bind(buildRateUsPanel(e, main, *menu), "test");

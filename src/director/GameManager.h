@@ -349,6 +349,10 @@ private:
     bool liftReady(const char* operation) const;     // the ride in the lift
     bool houseReady(const char* operation) const;    // the dealer waiting at the house
 
+    static constexpr std::size_t kPuzzlePrompts = 11;  // level2Obj: stage 1's hint and icon tray
+    static constexpr std::size_t kTapHint = 13;        // level2Obj: the tap hint of the touch tasks
+    void hideTaskPrompts();
+
     void setUpStage();
     void setUpStage0();
     void setUpStage1To3();
