@@ -66,6 +66,19 @@ TEST_F(ScreenLayout, TheWelcomeHintShadesTheFreeCoinsPanel) {
     EXPECT_GT(drawnAt(hint), drawnAt(freeCoins)) << "the hint's shade is drawn over the panel";
 }
 
+TEST_F(ScreenLayout, AnOpenMenuPanelShadesTheWelcomeLineAndTheQuitButton) {
+    // A later visit of the run: the intro is over, the welcome line is up.
+    run({"store set PrivacyPolicy 1", "store set OnBoardMM 1", "load MainMenu", "seconds 6.1", "load MainMenu",
+         "frames 2", "call mainmenu.OpenSetting"});
+    GameObject& settings = named("SettingPanel");
+    ASSERT_TRUE(settings.activeInHierarchy());
+    for (const char* under : {"WelcomeBack", "QuitButton"}) {
+        GameObject& o = named(under);
+        ASSERT_GE(drawnAt(o), 0) << under << " is drawn";
+        EXPECT_GT(drawnAt(settings), drawnAt(o)) << "the shade is drawn over " << under;
+    }
+}
+
 TEST_F(ScreenLayout, StageOnesPuzzlePromptsLeaveWithTheWin) {
     run({"store set Tutorial 1", "store set Quest 1", "load MainScene", "call GameManager.StartFunction", "frames 1",
          "call GameManager.StartOk", "frames 3"});
