@@ -1,6 +1,7 @@
 #include "frontend/CLManager.h"
 
 #include "ads/MediationManager.h"
+#include "director/DirectorSceneCheck.h"
 #include "frontend/ClickSound.h"
 #include "frontend/OnBoardCr.h"
 #include "platform/AudioSource.h"
@@ -67,7 +68,7 @@ void CLManager::changeColor() {
 
 void CLManager::setLevel(int selectedLevel) {
     bc::OperationGuard guard(engine().log(), "CLManager.setLevel");
-    if (!guard.index(selectedLevel, static_cast<std::size_t>(container->childCount()), "level button")) return;
+    if (!guard.index(selectedLevel, kDirectorStageCount, "level")) return;
     Play_ButtonClickSound();
     bc::SettingsStore& store = engine().settings();
     if (store.getInt(keys::SavedQuest) < selectedLevel) {
