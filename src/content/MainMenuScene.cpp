@@ -228,15 +228,18 @@ void buildOnboarding(Engine& e, mainmenu& menu) {
 }
 
 // The quit button sits on a canvas of its own, which the intro leaves off
-// during the first visit of a run.
+// during the first visit of a run. It and the welcome line draw under the
+// main canvas, so the shade of an open panel covers them as well.
+constexpr int kUnderMainCanvas = -1;
+
 Canvas& buildExitCanvas(Engine& e, mainmenu& menu) {
-    GameObject& root = canvas(e, "ExitCanvas", 1);
+    GameObject& root = canvas(e, "ExitCanvas", kUnderMainCanvas);
     button(e, "QuitButton", root, topLeft({20, 20}, {64, 64}), "X", kRed, "quit").bind(menu, "Exiitscreen");
     return *root.getComponent<Canvas>();
 }
 
 GameObject& buildWelcomeCanvas(Engine& e) {
-    GameObject& root = canvas(e, "WelcomeCanvas", 1);
+    GameObject& root = canvas(e, "WelcomeCanvas", kUnderMainCanvas);
     label(e, "WelcomeBack", root, bottomLeft({24, -20}, {300, 36}), "Welcome back!", 24, kWhite);
     return root;
 }
@@ -265,8 +268,10 @@ void buildMainMenuScene(Engine& e) {
     mainmenu* menu = nullptr;
     buildMenuManager(e, menu);
     GameObject& main = canvas(e, "MainCanvas");
-    Button& rateButton = buildMainPanel(e, main, *menu);
+    // The free-coins panel first: the welcome hint (under the menu panel)
+    // and every later panel draw their shade over it.
     buildTimedReward(e, main, *menu);
+    Button& rateButton = buildMainPanel(e, main, *menu);
     buildLoadingPanel(e, main, *menu);
     // Opening the rate-us panel also plays its star animation.
     rateButton.bind(buildRateUsPanel(e, main, *menu), "test");

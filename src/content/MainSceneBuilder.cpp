@@ -280,7 +280,11 @@ GameObject& MainSceneBuilder::prop(const PropSpec& desc, GameObject* parent, int
     }
     if (desc.animator) o.addComponent<Animator>();
     if (desc.body) o.addComponent<Rigidbody>();
-    if (desc.agent) o.addComponent<NavAgent>().stoppingDistance = 0.5f;
+    if (desc.agent) {
+        auto& agent = o.addComponent<NavAgent>();
+        agent.stoppingDistance = 0.5f;
+        agent.speed = desc.agentSpeed;
+    }
     if (desc.particles) o.addComponent<ParticleEffect>().setLoop(true);
     if (desc.onClick) {
         if (!o.getComponent<Canvas>()) o.addComponent<Canvas>().setRenderMode(Canvas::RenderMode::WorldSpace);

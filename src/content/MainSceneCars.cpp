@@ -4,6 +4,7 @@
 // one solid body collider, and as children 0 the body (wearing the model's
 // body material, whose colour the start-up sets), 1 to 4 the wheels and
 // 5 the engine sound and exhaust.
+#include "content/CarPalette.h"
 #include "content/MainSceneBuilder.h"
 #include "content/Places.h"
 #include "director/GameManager.h"
@@ -23,22 +24,22 @@ namespace {
 struct CarModel {
     const char* name;
     const char* material;
-    Color colours[3];  // by colour number
     Pose (*ownPlace)();
 };
 
-const CarModel kCars[] = {
-    {"Vehical[0] family car", "car body 0", {{0.8f, 0.1f, 0.1f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.3f, 0.8f, 1}},
-     places::aLeftBay},
-    {"Vehical[1] new car", "car body 1", {{0.1f, 0.6f, 0.2f, 1}, {0.12f, 0.12f, 0.12f, 1}, {1.0f, 0.8f, 0.1f, 1}},
-     places::aKerbCar},
+// By car number; their colours are the garage's (kCarPalette).
+const CarModel kCars[kCarCount] = {
+    {"Vehical[0] family car", "car body 0", places::aLeftBay},
+    {"Vehical[1] new car", "car body 1", places::aKerbCar},
 };
 
 }  // namespace
 
 void MainSceneBuilder::buildCars() {
     GameObject& controls = d_->carControlsCanvas->gameObject();
-    for (const CarModel& model : kCars) {
+    for (int c = 0; c < kCarCount; ++c) {
+        const CarModel& model = kCars[c];
+        const auto& colours = kCarPalette[static_cast<std::size_t>(c)];
         GameObject& car = object(model.name, nullptr, false);
         place(car, model.ownPlace());
         auto& body = car.addComponent<BoxCollider>();
@@ -49,7 +50,7 @@ void MainSceneBuilder::buildCars() {
         controller.controlsCanvas = &controls;
         controller.setEnabled(false);
 
-        MaterialRef paint = std::make_shared<Material>(model.material, model.colours[0]);
+        MaterialRef paint = std::make_shared<Material>(model.material, colours[0]);
         GameObject& shell = object(car.name() + " body", &car);
         shell.transform().setLocalPosition({0, 0.8f, 0});
         shell.transform().setLocalScale({1.8f, 1.0f, 4.2f});
@@ -75,7 +76,7 @@ void MainSceneBuilder::buildCars() {
         engine.addComponent<ParticleEffect>().setLoop(true);
         d_->Vehical.push_back(&car);
         d_->carMaterials.push_back(paint);
-        d_->carColors.push_back({{model.colours[0], model.colours[1], model.colours[2]}});
+        d_->carColors.push_back({{colours.begin(), colours.end()}});
         attachScripts(car, {"FollowCar"});
     }
 }

@@ -97,7 +97,8 @@ void MainSceneBuilder::buildTutorials(GameObject& canvas) {
     }
     d_->toturial = &inStage;
 
-    Button& skip = uiButton("CutSceneSkip", canvas, {1100, 620, 160, 70}, "Skip", false);
+    // Right of the subtitles and below the dialogue's Next button, clear of both.
+    Button& skip = uiButton("CutSceneSkip", canvas, {1150, 656, 110, 54}, "Skip", false);
     bindDirector(skip, "SkipStartCutScene");
     d_->CutSceneSkip = &skip.gameObject();
 

@@ -12,7 +12,11 @@
 #include "characters/Cameraaa.h"
 #include "characters/ChildPlayer.h"
 #include "characters/RotationCamera.h"
+#include "characters/CarWalk.h"
+#include "characters/FollowePerson.h"
 #include "characters/cameWork.h"
+#include "characters/personStand.h"
+#include "characters/sittingon.h"
 #include "characters/sheCuts.h"
 #include "characters/videoCamera.h"
 #include "content/MainSceneBuilder.h"
@@ -23,6 +27,7 @@
 #include "platform/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/Timeline.h"
+#include "world/ArrowDirection.h"
 
 namespace bc::content {
 
@@ -132,6 +137,44 @@ void wireBallPlay(GameManager& d) {
             throw SceneBuildError("missing the ball of '" + chaser->gameObject().name() + "': a sibling carrying AiBallFollow");
 }
 
+// A bystander's places, and the shared arrow's first goal, are what its
+// table aims it at (StageTable.h).
+void aimScripts(const MainSceneBuilder& b, int stage) {
+    forEachProp(stageTable(stage), [&](const PropSpec& p) {
+        if (p.aims.empty()) return;
+        GameObject* self = b.stageObject(stage, p.name);
+        std::vector<GameObject*> at;
+        for (const Ref& ref : p.aims) at.push_back(b.resolve(ref, stage));
+        auto need = [&](std::size_t count, const char* script) {
+            bool ok = self && at.size() == count && std::find(at.begin(), at.end(), nullptr) == at.end();
+            if (!ok)
+                throw SceneBuildError("missing the places of " + std::string(script) + " on stage " +
+                                      std::to_string(stage) + "'s '" + p.name + "': " + std::to_string(count) +
+                                      " props it aims at");
+        };
+        if (auto* walker = self ? self->getComponent<personStand>() : nullptr) {
+            need(2, "personStand");
+            walker->desti = at[0];
+            walker->target = &at[1]->transform();
+        } else if (auto* trailer = self ? self->getComponent<FollowePerson>() : nullptr) {
+            need(1, "FollowePerson");
+            trailer->FollowTarget = &at[0]->transform();
+        } else if (auto* van = self ? self->getComponent<CarWalk>() : nullptr) {
+            need(1, "CarWalk");
+            van->desti = at[0];
+        } else if (auto* sitter = self ? self->getComponent<sittingon>() : nullptr) {
+            need(1, "sittingon");
+            sitter->sitpos = &at[0]->transform();
+        } else if (auto* arrow = self ? self->getComponent<ArrowDirection>() : nullptr) {
+            need(1, "ArrowDirection");
+            arrow->target = &at[0]->transform();
+        } else {
+            throw SceneBuildError("stage " + std::to_string(stage) + "'s '" + p.name +
+                                  "' aims at places but carries no script that takes them");
+        }
+    });
+}
+
 }  // namespace
 
 bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, GameManager& d) {
@@ -168,7 +211,10 @@ bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, 
 }
 
 void wirePlay(const MainSceneBuilder& b, GameManager& d) {
-    for (int stage = 0; stage < static_cast<int>(d.levels.size()); ++stage) aimStageRigs(b, d, stage);
+    for (int stage = 0; stage < static_cast<int>(d.levels.size()); ++stage) {
+        aimStageRigs(b, d, stage);
+        aimScripts(b, stage);
+    }
     wireBallPlay(d);
 }
 

@@ -103,7 +103,8 @@ GameObject& MainSceneBuilder::buildGoal(const GoalSpec& desc, GameObject& parent
     return g;
 }
 
-// Child 0 of a goal: a light column, or a coin turning above the ground.
+// Child 0 of a goal: a light column, a coin turning above the ground, or a
+// ring on the floor (a stand point).
 void MainSceneBuilder::buildMarker(const GoalSpec& desc, GameObject& goal) {
     if (desc.marker == GoalSpec::Marker::Coin) {
         GameObject& coin = object("coin", &goal);
@@ -112,6 +113,14 @@ void MainSceneBuilder::buildMarker(const GoalSpec& desc, GameObject& goal) {
         addLook(coin, {Shape::Cylinder, {0.8f, 0.04f, 0.8f}, Paint::Gold}, false);
         if (!desc.markerTag.empty()) coin.setTag(desc.markerTag);
         attachScripts(coin, {"CoinRotate"});
+        return;
+    }
+    if (desc.marker == GoalSpec::Marker::Ring) {
+        // Flat on the floor, its look on a child: the marker itself stands
+        // on the goal's feet, so a script can put an avatar on it.
+        GameObject& ring = object("marker", &goal);
+        addLook(ring, {Shape::Cylinder, {1.2f, 0.02f, 1.2f}, desc.paint}, true);
+        if (!desc.markerTag.empty()) ring.setTag(desc.markerTag);
         return;
     }
     GameObject& column = object("marker", &goal);

@@ -144,6 +144,12 @@ struct PropSpec {
     bool animator = false;
     bool body = false;                        // a rigid body (a ball)
     bool agent = false;                       // a navigation agent (a walking bystander)
+    float agentSpeed = 3.5f;                  // its pace, m/s
+    // Where a bystander's script goes, what it faces or follows, in the order
+    // of the script's fields: personStand desti then target, FollowePerson
+    // FollowTarget, CarWalk desti, sittingon sitpos; the shared arrow's
+    // ArrowDirection its first target.
+    std::vector<Ref> aims;
     bool particles = false;                   // a particle effect (a glow, water)
     std::optional<Act> onClick;               // a button in the world (with the caption as its label)
     std::optional<Act> onTouch;               // selectable by touching it (needs `solid`)
@@ -159,7 +165,7 @@ struct PropSpec {
 // its marker (a light column, or a spinning coin on coin goals). A goal
 // without a volume (a touch marker) is its own marker.
 struct GoalSpec {
-    enum class Marker { Column, Coin, Ring };
+    enum class Marker { Column, Coin, Ring };  // Ring: flat on the floor, where a script puts the avatar
     std::string tag;                   // "Untagged" for errand triggers and finish lines
     std::string name;                  // where it is, for people reading the scene
     Pose pose;

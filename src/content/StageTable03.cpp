@@ -17,21 +17,32 @@ namespace {
 
 GoalSpec arrowed(GoalSpec g) { return carrying(std::move(g), {"AssignArrow"}); }
 
+// They move at their own pace while the family drives over: the old man
+// strolls from the lawn's south-west corner to the pond bench (its "gway"
+// sensor seats him) with his dog behind him, the ice-cream van rolls down
+// the service lane to its stop, where the child sits down on the bench as
+// it arrives.
 std::vector<PropSpec> bystanders() {
-    PropSpec oldMan = figure("the old man", {B(-20, -12), kNorth}, Paint::Bystander);
+    PropSpec oldMan = figure("the old man", {B(-18, -24), kNorth}, Paint::Bystander);
     oldMan.agent = true;
+    oldMan.agentSpeed = 0.35f;
     oldMan.trigger = cylinder(0.8f, 1.8f);
     oldMan.carries = {"personStand"};
-    PropSpec dog = thing("his dog", {B(-19, -13), kNorth}, boxLook({0.3f, 0.4f, 0.7f}, Paint::Wood));
+    oldMan.aims = {content::named("the pond bench"), content::named("the pond")};
+    PropSpec dog = thing("his dog", {B(-17, -25), kNorth}, boxLook({0.3f, 0.4f, 0.7f}, Paint::Wood));
     dog.carries = {"FollowePerson"};
-    PropSpec van = thing("the ice-cream van", {B(-28, 20), kSouth}, boxLook({2, 2.4f, 4.5f}, Paint::Furniture));
+    dog.aims = {content::named("the old man")};
+    PropSpec van = thing("the ice-cream van", {B(-28, 24), kSouth}, boxLook({2, 2.4f, 4.5f}, Paint::Furniture));
     van.tag = "away";
     van.solid = true;
     van.agent = true;
+    van.agentSpeed = 0.8f;
     van.carries = {"CarWalk"};
-    PropSpec girl = figure("the child at the van stop", {B(-25, 2), kWest}, Paint::Child);
+    van.aims = {content::named("the van stop")};
+    PropSpec girl = figure("the child at the van stop", {B(-25.5f, 1), kWest}, Paint::Child);
     girl.trigger = cylinder(4, 2);
     girl.carries = {"sittingon"};
+    girl.aims = {content::named("the van stop bench")};
     PropSpec sensor = triggerProp("the pond bench sensor", {B(-9, -7), 0}, box({2, 1, 2}), {});
     sensor.tag = "gway";
     return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth})};
@@ -84,11 +95,10 @@ StageTable stageTable03() {
     PropSpec glow = point("the bench's glow", {{0, 0.5f, 0}, 0});
     glow.particles = true;
     bench.children = {glow};
-    PropSpec rig = withScripts(group("the shared arrow rig", {},
-                                     {withScripts(thing("the shared arrow", {{0, 0.9f, 1.5f}, 0},
-                                                        boxLook({0.3f, 0.1f, 1.0f}, Paint::Sign)),
-                                                  {"ArrowDirection"})}),
-                               {"CarBehind"});
+    PropSpec arrow = withScripts(thing("the shared arrow", {{0, 0.9f, 1.5f}, 0}, boxLook({0.3f, 0.1f, 1.0f}, Paint::Sign)),
+                                 {"ArrowDirection"});
+    arrow.aims = {goal(0)};  // the goals carrying AssignArrow hand it on from there
+    PropSpec rig = withScripts(group("the shared arrow rig", {}, {arrow}), {"CarBehind"});
     t.rootChildren = {
         cameraAt("the call view", B(-4, 8, 1.6f), B(-6, 4.4f, 1.0f)),
         group("the rent advert shot", {},

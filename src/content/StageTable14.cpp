@@ -9,6 +9,15 @@
 
 namespace bc::content {
 
+namespace {
+
+GoalSpec standingOn(GoalSpec g) {
+    g.marker = GoalSpec::Marker::Ring;
+    return g;
+}
+
+}  // namespace
+
 using namespace places;
 using namespace kit;
 
@@ -27,8 +36,9 @@ StageTable stageTable14() {
         walkGoal("clu", "A's kitchen", {A(4.5f, 6), kSouth}),
         carrying(spot("Untagged", "A's living room, by the toolbox", {A(-3.5f, 12.5f), kWest}), {"fininshgame"}),
         spot("PickAnimation", "centred on the partner", {A(-5, 13.5f), kSouth}),  // PickAnimBtn calls him here
-        carrying(spot("Pick", "beside the partner, before the photo", {A(-5, 11.5f), kWest}),
-                 {"HandObjects", "EnableDisableObjects"}),
+        // Its marker is the stand point the photo is lifted from: on the floor.
+        standingOn(carrying(spot("Pick", "beside the partner, before the photo", {A(-5, 11.5f), kWest}),
+                            {"HandObjects", "EnableDisableObjects"})),
         carrying(spot("Pickobject", "A's hall, by the last empty box", {A(-1.5f, 5.4f), kNorth}), {"EnableDisableObjects"}),
     };
 

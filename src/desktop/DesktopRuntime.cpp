@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -152,6 +153,23 @@ void DesktopRuntime::frame() {
     if (running_ && !fixedStep()) capFrameRate(began);
 }
 
+namespace {
+
+// Whether one of ImGui's windows (an ad, the consent form, the inspector)
+// was drawn at the point in the last frame, so that a press there is its.
+// Asked at the press's own position: ImGui's hover state is a frame old,
+// and a quick hand (or a slow frame) moves and presses within one frame,
+// which left the press on the game ignored when the pointer had last been
+// over an ad (the pause panel's Home needed a second click).
+bool overlayWindowAt(ImVec2 point) {
+    for (ImGuiWindow* w : GImGui->Windows)
+        if (w->WasActive && !w->Hidden && !(w->Flags & ImGuiWindowFlags_NoMouseInputs) && w->Rect().Contains(point))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void DesktopRuntime::pollEvents() {
     ImGuiIO& io = ImGui::GetIO();
     input_->setMouseCaptured(io.WantCaptureMouse);
@@ -168,6 +186,8 @@ void DesktopRuntime::pollEvents() {
             if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
                 screenshots_->captureNextFree();
         }
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            input_->setMouseCaptured(overlayWindowAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
         const bool wasTouching = input_->touching();
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());

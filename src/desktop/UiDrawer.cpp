@@ -42,6 +42,24 @@ const T* enabledOn(const GameObject& object) {
     return c && c->enabled() ? c : nullptr;
 }
 
+// A picture turned about the vertical (a spinning coin) is seen edge-on as
+// it turns: the vertices drawn for it since `first` are pressed towards its
+// centre line, by how far its own x axis still reaches across the screen.
+void turnAboutVertical(ImDrawList& list, int first, const GameObject& object) {
+    const float across = std::abs((object.transform().rotation() * Vec3(1, 0, 0)).x);
+    if (across > 0.999f || first >= list.VtxBuffer.Size) return;
+    float left = FLT_MAX, right = -FLT_MAX;
+    for (int i = first; i < list.VtxBuffer.Size; ++i) {
+        left = std::min(left, list.VtxBuffer[i].pos.x);
+        right = std::max(right, list.VtxBuffer[i].pos.x);
+    }
+    const float centre = (left + right) / 2;
+    for (int i = first; i < list.VtxBuffer.Size; ++i) {
+        float& x = list.VtxBuffer[i].pos.x;
+        x = centre + (x - centre) * across;
+    }
+}
+
 }  // namespace
 
 ImVec2 UiDrawer::toScreen(Vec2 p) const {
@@ -71,7 +89,11 @@ void UiDrawer::drawElement(const UiElement& e) {
     if (e.alpha <= 0.001f) return;
     const Image* image = enabledOn<Image>(object);
     const bool round = image && isRoundArt(spriteArt(image->sprite().name));
-    if (image) drawImage(*image, e.rect, e.alpha);
+    if (image) {
+        const int first = list_->VtxBuffer.Size;
+        drawImage(*image, e.rect, e.alpha);
+        turnAboutVertical(*list_, first, object);
+    }
     if (const Minimap* map = enabledOn<Minimap>(object)) drawMinimap(*map, e.rect, e.alpha);
     if (const Toggle* toggle = enabledOn<Toggle>(object)) drawToggle(*toggle, e.rect, e.alpha, round);
     if (const Button* button = enabledOn<Button>(object)) {

@@ -331,7 +331,8 @@ public:
     bc::GameObject* car() const;              // Vehical[carNo]
     bc::GameObject* stageRoot() const;        // levels[Level]
     bc::GameObject* stageChild(int index) const;          // child `index` of the stage root
-    bc::GameObject* stageTimeline(int k) const;           // timeLine[Level].timeLine[k]
+    bc::GameObject* stageChild(int index, int sub) const; // its child `sub`, or null
+    bc::GameObject* stageTimeline(int k) const;           // timeLine[Level].timeLine[k], or null
     bool carControllerEnabled() const;        // the car's controller is on (while driving)
     void setTimeScale(float scale);
     // The remaining time as the timer shows it: 185.3 s is "03:05".
@@ -342,6 +343,17 @@ protected:
     void onDestroy() override;
 
 private:
+    // What a stage operation needs of the stage, checked before it acts: false,
+    // with a warning naming `operation`, in a stage that lacks it.
+    bool meetingReady(const char* operation) const;  // the first meeting with the dealer
+    bool remarkReady(const char* operation) const;   // a remark on a house passed
+    bool liftReady(const char* operation) const;     // the ride in the lift
+    bool houseReady(const char* operation) const;    // the dealer waiting at the house
+
+    static constexpr std::size_t kPuzzlePrompts = 11;  // level2Obj: stage 1's hint and icon tray
+    static constexpr std::size_t kTapHint = 13;        // level2Obj: the tap hint of the touch tasks
+    void hideTaskPrompts();
+
     void setUpStage();
     void setUpStage0();
     void setUpStage1To3();

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/Minimap.h"
 #include "platform/NavAgent.h"
 #include "platform/OrbitCamera.h"
@@ -36,6 +37,8 @@ void GameManager::sitInTheCar() {
 }
 
 void GameManager::SelectCar(int chosen) {
+    bc::OperationGuard guard(engine().log(), "GameManager.SelectCar");
+    if (!guard.index(chosen, Vehical.size(), "car")) return;
     show(selectCar, false);
     engine().settings().setInt(keys::carNo, chosen);
     carNo = engine().settings().getInt(keys::carNo);

@@ -17,6 +17,7 @@
 #include "platform/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/OrbitCamera.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -182,11 +183,33 @@ void fadeWithoutWords(GameManager& d) {
     d.ImageFade();
 }
 
+std::string stageName(int level) { return "stage " + std::to_string(level); }
+
 }  // namespace
 
-void GameManager::dealerTalk() { startSequence(TalkToDealer()); }
+// Only stage 2 holds the meeting: its speaker views and the timeline it opens.
+bool GameManager::meetingReady(const char* operation) const {
+    bc::OperationGuard guard(engine().log(), std::string("GameManager.") + operation);
+    const std::string stage = stageName(Level);
+    return guard.object(stageChild(1, 1), stage + " speaker views (child 1/0 and 1/1)") &&
+           guard.check(animatorOf(Dealer) != nullptr, "no dealer with an animator") &&
+           guard.object(stageTimeline(1), stage + " timeline 1");
+}
+
+// The remarks' views are the children of child 1 of the stage root (a stop
+// after the last view shows none).
+bool GameManager::remarkReady(const char* operation) const {
+    bc::OperationGuard guard(engine().log(), std::string("GameManager.") + operation);
+    return guard.object(stageChild(1), stageName(Level) + " remark views (child 1)") &&
+           guard.check(animatorOf(playerAvatar()) != nullptr, "no player avatar with an animator");
+}
+
+void GameManager::dealerTalk() {
+    if (meetingReady("dealerTalk")) startSequence(TalkToDealer());
+}
 
 bc::Sequence GameManager::TalkToDealer() {
+    if (!meetingReady("TalkToDealer")) co_return;
     bc::Animator* dealer = animatorOf(Dealer);
     show(SkipDialogueBtn, true);
     co_await bc::wait(0.1);
@@ -293,6 +316,7 @@ bc::Sequence GameManager::SuperMarketChat() {
 }
 
 void GameManager::TalkForHouse2() {
+    if (!remarkReady("TalkForHouse2")) return;
     OnClick();
     show(discubtn, false);
     startSequence(Discuss2());
@@ -301,6 +325,7 @@ void GameManager::TalkForHouse2() {
 // The car's "place" goal has already stopped the car (drag 10). Only stage
 // 10 has remarks, and only they give the car its drag back.
 bc::Sequence GameManager::Discuss2() {
+    if (!remarkReady("Discuss2")) co_return;
     co_await bc::wait(1);
 
     GUIOF();
@@ -323,12 +348,14 @@ bc::Sequence GameManager::Discuss2() {
 }
 
 void GameManager::TalkForHouse3() {
+    if (!remarkReady("TalkForHouse3")) return;
     OnClick();
     show(discubtn, false);
     startSequence(Discuss3());
 }
 
 bc::Sequence GameManager::Discuss3() {
+    if (!remarkReady("Discuss3")) co_return;
     inDialogue = true;
     ImageFade();
     co_await bc::wait(1);

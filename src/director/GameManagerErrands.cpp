@@ -10,6 +10,7 @@
 #include "platform/CharacterAiDriver.h"
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/NavAgent.h"
 #include "platform/ui/Text.h"
 
@@ -106,7 +107,28 @@ bc::Sequence GameManager::TeacupPass() {
     ButtonActiveSound();
 }
 
+// Stages 10 and 12 have the lift: the floor indicator (child 1/0 of the
+// stage root), the couple's places at the top (otherPLayers[0]'s children 0 and 1)
+// and the house the dealer waits at.
+bool GameManager::liftReady(const char* operation) const {
+    bc::OperationGuard guard(engine().log(), std::string("GameManager.") + operation);
+    bc::GameObject* arrival = otherPLayers.empty() ? nullptr : otherPLayers[0];
+    return guard.object(Lift, "lift") &&
+           guard.object(stageChild(1, 0), "stage " + std::to_string(Level) + " floor indicator (child 1/0)") &&
+           guard.object(arrival ? arrival->child(1) : nullptr, "arrival places (otherPLayers[0]'s children 0 and 1)") &&
+           houseReady(operation);
+}
+
+// The dealer waits at child 5 of the stage root.
+bool GameManager::houseReady(const char* operation) const {
+    bc::OperationGuard guard(engine().log(), std::string("GameManager.") + operation);
+    return guard.object(Dealer, "dealer") &&
+           guard.object(stageChild(5), "stage " + std::to_string(Level) + " house place (child 5)") &&
+           guard.check(!otherPLayers.empty(), "no otherPLayers[0]");
+}
+
 void GameManager::sitOnTheLift() {
+    if (!liftReady("sitOnTheLift")) return;
     OnClick();
     show(sitInLiftbtn, false);
     show(joystick, false);
@@ -116,6 +138,7 @@ void GameManager::sitOnTheLift() {
 }
 
 bc::Sequence GameManager::waitSitLift() {
+    if (!liftReady("waitSitLift")) co_return;
     co_await bc::wait(1);
 
     GUIOF();
@@ -143,6 +166,7 @@ bc::Sequence GameManager::waitSitLift() {
 }
 
 void GameManager::playerAtHouse() {
+    if (!houseReady("playerAtHouse")) return;
     putAt(Dealer, stageChild(5));
     show(otherPLayers[0], true);
 }

@@ -71,7 +71,16 @@ void GameManager::LevelComplete() {
     carControlsCanvas->setEnabled(false);
     if (carControllerEnabled()) showCarChild5(false);
     show(TimerBar, false);
+    hideTaskPrompts();
     startSequence(SuccessWait());
+}
+
+// The screen prompts of a hands-on task (stage 1's hint and icon tray, the
+// tap hint) have done their work once the stage is won; left up, they would
+// show through the success panel's shade.
+void GameManager::hideTaskPrompts() {
+    for (std::size_t k : {kPuzzlePrompts, kTapHint})
+        if (k < level2Obj.size()) show(level2Obj[k], false);
 }
 
 bc::Sequence GameManager::SuccessWait() {

@@ -62,7 +62,15 @@ bc::GameObject* GameManager::partner() const { return man1[pno]; }
 bc::GameObject* GameManager::car() const { return Vehical[carNo]; }
 bc::GameObject* GameManager::stageRoot() const { return levels[Level]; }
 bc::GameObject* GameManager::stageChild(int index) const { return stageRoot()->child(index); }
-bc::GameObject* GameManager::stageTimeline(int k) const { return timeLine[Level].timeLine[k]; }
+bc::GameObject* GameManager::stageChild(int index, int sub) const {
+    bc::GameObject* set = stageChild(index);
+    return set ? set->child(sub) : nullptr;
+}
+// Stages have timelines of their own number; an operation of another stage finds none.
+bc::GameObject* GameManager::stageTimeline(int k) const {
+    const std::vector<bc::GameObject*>& list = timeLine[Level].timeLine;
+    return k >= 0 && k < static_cast<int>(list.size()) ? list[k] : nullptr;
+}
 
 bool GameManager::carControllerEnabled() const {
     auto* controller = car()->getComponent<bc::CarController>();
@@ -74,8 +82,11 @@ void GameManager::setTimeScale(float scale) { engine().setTimeScale(scale); }
 bc::Animator* GameManager::animatorOf(bc::GameObject* object) const { return animatorOn(object); }
 
 std::string GameManager::timerText(float seconds) {
-    const int minutes = static_cast<int>(seconds / 60);
-    const int rest = roundHalfEven(std::fmod(static_cast<double>(seconds), 60.0));
+    // Whole seconds first, so a remainder that rounds up to 60 carries into
+    // the minutes (299.6 s is "05:00", not "04:60").
+    const int total = roundHalfEven(static_cast<double>(seconds));
+    const int minutes = total / 60;
+    const int rest = total % 60;
     char text[32];
     std::snprintf(text, sizeof text, "0%d:%02d", minutes, rest);
     return text;

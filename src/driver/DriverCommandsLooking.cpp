@@ -1,5 +1,6 @@
 // Looking at objects: active, visible, exists, enabled, text, field, anim,
 // layer, pos, rot, tag, children.
+#include "driver/CanonicalEuler.h"
 #include "driver/DriverCommands.h"
 #include "driver/EngineCommandHandler.h"
 
@@ -94,7 +95,8 @@ void registerLookingCommands(EngineCommandHandler& handler) {
     handler.registerCommand("anim", anim);
     handler.registerCommand("layer", layer);
     handler.registerCommand("pos", objectQuery("pos REF", [](GameObject& o) { return toJson(o.transform().position()); }));
-    handler.registerCommand("rot", objectQuery("rot REF", [](GameObject& o) { return toJson(o.transform().eulerAngles()); }));
+    handler.registerCommand(
+        "rot", objectQuery("rot REF", [](GameObject& o) { return toJson(canonicalEuler(o.transform().rotation())); }));
     handler.registerCommand("tag", objectQuery("tag REF", [](GameObject& o) { return nlohmann::json(o.tag()); }));
     handler.registerCommand("children", objectQuery("children REF", [](GameObject& o) { return nlohmann::json(o.childCount()); }));
 }

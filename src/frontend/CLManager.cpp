@@ -1,10 +1,12 @@
 #include "frontend/CLManager.h"
 
 #include "ads/MediationManager.h"
+#include "director/DirectorSceneCheck.h"
 #include "frontend/ClickSound.h"
 #include "frontend/OnBoardCr.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/ui/Image.h"
 #include "settings/SettingsKeys.h"
 #include "settings/StoryChapters.h"
@@ -85,6 +87,8 @@ void CLManager::changeColor() {
 }
 
 void CLManager::setLevel(int selectedLevel) {
+    bc::OperationGuard guard(engine().log(), "CLManager.setLevel");
+    if (!guard.index(selectedLevel, kDirectorStageCount, "level")) return;
     Play_ButtonClickSound();
     bc::SettingsStore& store = engine().settings();
     if (!chapters::stageUnlocked(store, selectedLevel)) {

@@ -50,6 +50,7 @@ void Gameplay::inspect(bc::FieldList& in) {
     in.field("count", count);
     in.field("carColor", carColor);
     in.field("carCounter", carCounter);
+    in.ref("CoinText", CoinText);
 }
 
 const bc::OperationTable& Gameplay::operations() const {

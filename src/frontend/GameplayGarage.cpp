@@ -3,11 +3,14 @@
 #include "frontend/Gameplay.h"
 
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
 
 void Gameplay::ShowCar(int CarNo) {
+    bc::OperationGuard guard(engine().log(), "Gameplay.ShowCar");
+    if (!guard.index(CarNo, car.size(), "car")) return;
     playButtonSound();
     gerage->setActive(true);
     modeCounter = 1;
@@ -27,6 +30,8 @@ void Gameplay::ShowCar(int CarNo) {
 }
 
 void Gameplay::NextCar(int color) {
+    bc::OperationGuard guard(engine().log(), "Gameplay.NextCar");
+    if (!guard.index(color, colorBtn.size(), "car colour")) return;
     playArrowSound();
     carColor = color;
     for (bc::Image* button : colorBtn) button->gameObject().child(0)->setActive(false);

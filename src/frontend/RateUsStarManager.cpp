@@ -2,6 +2,7 @@
 
 #include "ads/Idspack.h"
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 #include "platform/ui/Image.h"
 
 void RateUsStarManager::inspect(bc::FieldList& in) {
@@ -32,6 +33,8 @@ void RateUsStarManager::awake() {
 }
 
 void RateUsStarManager::OnClicked(int num) {
+    bc::OperationGuard guard(engine().log(), "RateUsStarManager.OnClicked");
+    if (!guard.index(num, stars.size(), "star")) return;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) SetColorAlpha(stars[i], i <= num ? 1.0f : 0.0f);
     const float rating = static_cast<float>(num + 1);
     buttonRateUs->setActive(numberOfStarsToAcceptReview <= rating);

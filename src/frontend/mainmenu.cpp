@@ -34,6 +34,7 @@ void mainmenu::inspect(bc::FieldList& in) {
     in.field("subject", subject);
     in.field("body", body);
     in.field("soundOn", soundOn);
+    in.ref("Score", Score);
 }
 
 const bc::OperationTable& mainmenu::operations() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/OperationGuard.h"
 
 int AssignMe::myNumber = 0;
 
@@ -21,21 +22,19 @@ const bc::OperationTable& AssignMe::operations() const {
     return table;
 }
 
-void AssignMe::mark(int i, bool showIt) {
-    myNumber = i;
-    selected_ = nullptr;  // every member unmarked first
-    if (i < 1 || i > static_cast<int>(models.size()) || !models[i - 1]) {
-        engine().log().warning("AssignMe: no member " + std::to_string(i) + " (members count from 1 to " +
-                               std::to_string(models.size()) + ")");
+void AssignMe::mark(const char* operation, int i, bool showIt) {
+    bc::OperationGuard guard(engine().log(), std::string("AssignMe.") + operation);
+    if (!guard.range(i, 1, static_cast<int>(models.size()), "member") ||
+        !guard.object(models[static_cast<std::size_t>(i - 1)], "member " + std::to_string(i) + " in the scene"))
         return;
-    }
-    selected_ = models[i - 1];
+    myNumber = i;
+    selected_ = models[static_cast<std::size_t>(i - 1)];  // one member at a time
     if (showIt) selected_->setActive(true);
 }
 
-void AssignMe::SetNumber(int i) { mark(i, true); }
+void AssignMe::SetNumber(int i) { mark("SetNumber", i, true); }
 
-void AssignMe::SetMyNumber(int i) { mark(i, false); }
+void AssignMe::SetMyNumber(int i) { mark("SetMyNumber", i, false); }
 
 void AssignMe::GetNumber(int i) {
     if (i == myNumber) startSequence(DestroyMe());

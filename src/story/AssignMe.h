@@ -30,7 +30,7 @@ public:
     bool isSelected(const bc::GameObject* member) const { return member && member == selected_; }
 
 private:
-    void mark(int i, bool showIt);
+    void mark(const char* operation, int i, bool showIt);
     bc::Sequence DestroyMe();
 
     bc::GameObject* temp = nullptr;  // destroyed by DestroyMe; nothing in the game sets it

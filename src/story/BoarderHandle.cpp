@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/MeshRenderer.h"
+#include "platform/OperationGuard.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -72,10 +73,16 @@ void BoarderHandle::showScore() { GM->ScoreText->setText(std::to_string(GM->Scor
 
 // ---- placing ----
 
-void BoarderHandle::SelectBox(int a) { count = a; }
+void BoarderHandle::SelectBox(int a) {
+    bc::OperationGuard guard(engine().log(), "BoarderHandle.SelectBox");
+    if (guard.index(a, box.size(), "object to place")) count = a;
+}
 
-// Moves the icon off the screen.
+// Moves the icon off the screen. `count` also counts the colouring steps,
+// so it may have run past the objects to place.
 void BoarderHandle::Positioning() {
+    bc::OperationGuard guard(engine().log(), "BoarderHandle.Positioning");
+    if (!guard.index(count, box.size(), "object to place")) return;
     bc::Transform& icon = box[count]->transform();
     icon.setPosition({150, 150, 0});
     icon.setEulerAngles({0, 0, 0});
@@ -84,6 +91,10 @@ void BoarderHandle::Positioning() {
 void BoarderHandle::SetPositioning(int a) {
     engine().log().info("yeh chal raha hai");
     if (a != count) return;  // the wrong place
+    bc::OperationGuard guard(engine().log(), "BoarderHandle.SetPositioning");
+    if (!guard.index(GM->Level, levelObjCount.size(), "object count for stage") ||
+        (GM->Level == 1 && (!guard.index(a, box.size(), "object to place") || !guard.index(a, models.size(), "place"))))
+        return;
     if (!destroyCurrentMarker()) return;
     if (GM->Level == 1) {
         models[a]->getComponent<bc::SpriteRenderer>()->setEnabled(true);
@@ -110,9 +121,17 @@ void BoarderHandle::Water(int a) {
 // ---- colouring ----
 
 void BoarderHandle::SelectModel(int texture) {
+    bc::OperationGuard guard(engine().log(), "BoarderHandle.SelectModel");
+    if (!guard.index(texture, model.size(), "furniture piece") ||
+        !guard.index(texture, modelColors.size(), "colour list for piece") ||
+        !guard.check(modelColors[texture].colors.size() >= textures.size() && textures.size() >= 3,
+                     "no three colours and swatches for piece " + std::to_string(texture)))
+        return;
+    auto* mesh = model[texture]->getComponentInChildren<bc::MeshRenderer>(true);
+    if (!guard.check(mesh != nullptr, "no mesh renderer on furniture piece " + std::to_string(texture))) return;
     if (!destroyCurrentMarker()) return;
     modelCounter = texture;
-    currentMaterial = model[texture]->getComponentInChildren<bc::MeshRenderer>(true)->material();
+    currentMaterial = mesh->material();
     for (int k = 0; k < 3; ++k) {
         textures[k]->setSprite(bc::Sprite{currentMaterial->mainTexture()});
         textures[k]->setColor(modelColors[texture].colors[k]);
@@ -122,8 +141,13 @@ void BoarderHandle::SelectModel(int texture) {
 
 // Previews the swatch's colour straight on the piece's material.
 void BoarderHandle::SetTexture(int color) {
+    bc::OperationGuard guard(engine().log(), "BoarderHandle.SetTexture");
+    if (!guard.index(color, textures.size(), "colour swatch") ||
+        !guard.index(modelCounter, model.size(), "furniture piece"))
+        return;
     colorCounter = color;
-    if (auto* sparkle = model[modelCounter]->child(0)->getComponent<bc::ParticleEffect>()) sparkle->play();
+    if (bc::GameObject* effect = model[modelCounter]->child(0))
+        if (auto* sparkle = effect->getComponent<bc::ParticleEffect>()) sparkle->play();
     if (!currentMaterial) {
         engine().log().warning("BoarderHandle.SetTexture: select a piece first");
         return;

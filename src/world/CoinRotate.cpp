@@ -4,5 +4,7 @@
 
 void CoinRotate::update() {
     const float degrees = speed2 * engine().deltaTime();
-    transform().setLocalRotation(transform().localRotation() * bc::quatFromEuler({0, degrees, 0}));
+    // About the parent's upright axis, not the coin's own: a coin stood on
+    // its edge has its own axis level, and would only turn in its plane.
+    transform().setLocalRotation(bc::quatFromEuler({0, degrees, 0}) * transform().localRotation());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A coin spinning about its vertical axis at `speed2` degrees per second.
+// A coin spinning about the vertical (its parent's upright axis) at
+// `speed2` degrees per second, however it is tipped.
 #include "platform/Component.h"
 
 class CoinRotate : public bc::Behaviour {

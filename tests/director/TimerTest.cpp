@@ -5,14 +5,17 @@
 namespace director_test {
 namespace {
 
-TEST(TimerText, ShowsWholeMinutesAndSecondsRoundedHalfToEven) {
+TEST(TimerText, ShowsWholeMinutesAndSecondsRoundedHalfToEvenNeverSixtySeconds) {
     struct Case {
         float seconds;
         const char* text;
     };
     const Case cases[] = {
         {185.3f, "03:05"},
-        {299.6f, "04:60"},  // the remainder rounds up to 60
+        {299.6f, "05:00"},  // a remainder rounding up to 60 carries into the minutes
+        {59.7f, "01:00"},
+        {119.5f, "02:00"},  // half to even carries too
+        {118.5f, "01:58"},
         {60.5f, "01:00"},   // half goes to the even neighbour, down ...
         {61.5f, "01:02"},   // ... or up
         {9.5f, "00:10"},

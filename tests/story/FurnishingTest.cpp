@@ -1,5 +1,6 @@
 // The home tasks: placing the storm's objects, watering, colouring the
 // furniture, and the group marker AssignMe.
+#include <functional>
 #include <map>
 
 #include "platform/physics/BoxCollider.h"
@@ -283,6 +284,50 @@ TEST_F(Furnishing, PositioningMovesTheExpectedIconOffTheScreen) {
     EXPECT_NEAR(h.box[2]->transform().eulerAngles().z, 0, 1e-4);
 }
 
+// A number past its list (or a count the colouring has run past the objects
+// to place) is refused with one warning naming the operation and the number,
+// before anything changes.
+TEST_F(Furnishing, NumbersPastTheListsAreRefusedBeforeAnythingChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(BoarderHandle&)> before;  // brings the task where the call is made
+        std::function<void(BoarderHandle&)> call;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {"SelectModel 5", [](BoarderHandle&) {}, [](BoarderHandle& h) { h.SelectModel(5); },
+         "BoarderHandle.SelectModel: no furniture piece 5 (0 to 4)"},
+        {"SelectModel -1", [](BoarderHandle&) {}, [](BoarderHandle& h) { h.SelectModel(-1); },
+         "BoarderHandle.SelectModel: no furniture piece -1 (0 to 4)"},
+        {"SetTexture 3 after a selection", [](BoarderHandle& h) { h.SelectModel(0); },
+         [](BoarderHandle& h) { h.SetTexture(3); }, "BoarderHandle.SetTexture: no colour swatch 3 (0 to 2)"},
+        {"SelectBox 7", [](BoarderHandle&) {}, [](BoarderHandle& h) { h.SelectBox(7); },
+         "BoarderHandle.SelectBox: no object to place 7 (0 to 4)"},
+        {"Positioning with the count past the objects",
+         [](BoarderHandle& h) {
+             for (int k = 0; k < 6; ++k) h.CloseEditPanel();
+         },
+         [](BoarderHandle& h) { h.Positioning(); }, "BoarderHandle.Positioning: no object to place 6 (0 to 4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoarderHandle& h = openTasks(1, 4);
+        c.before(h);
+        const int count = h.count, modelCounter = BoarderHandle::modelCounter, colorCounter = BoarderHandle::colorCounter;
+        bc::GameObject* marker = currentMarker();
+        const bool markerGone = gone(marker);
+        const std::size_t lines = engine.log().all().size();
+        c.call(h);
+        ASSERT_EQ(engine.log().all().size(), lines + 1);
+        EXPECT_EQ(lastLog(), "warning: " + c.warning + "; nothing done");
+        EXPECT_EQ(h.count, count);
+        EXPECT_EQ(BoarderHandle::modelCounter, modelCounter);
+        EXPECT_EQ(BoarderHandle::colorCounter, colorCounter);
+        EXPECT_EQ(currentMarker(), marker);
+        EXPECT_EQ(gone(marker), markerGone) << "the checkpoint stays";
+    }
+}
+
 class GroupMark : public Furnishing {
 protected:
     AssignMe& group(int members) {
@@ -308,14 +353,16 @@ TEST_F(GroupMark, SetNumberMarksOneMemberCountedFromOneAndShowsIt) {
     EXPECT_FALSE(shown(g.models[2])) << "marked without being shown";
 }
 
-TEST_F(GroupMark, ANumberOutsideTheGroupUnmarksAllAndWarns) {
+TEST_F(GroupMark, ANumberOutsideTheGroupWarnsAndKeepsTheMark) {
     loadStage(7);
     AssignMe& g = group(2);
     g.SetNumber(1);
-    g.SetNumber(0);
-    EXPECT_EQ(g.selected(), nullptr);
-    EXPECT_EQ(AssignMe::myNumber, 0);
-    EXPECT_NE(lastLog().find("warning: AssignMe"), std::string::npos);
+    for (int bad : {0, 3, -1}) {
+        g.SetNumber(bad);
+        EXPECT_EQ(g.selected(), g.models[0]) << bad;
+        EXPECT_EQ(AssignMe::myNumber, 1) << bad;
+        EXPECT_EQ(lastLog(), "warning: AssignMe.SetNumber: no member " + std::to_string(bad) + " (1 to 2); nothing done");
+    }
     g.GetNumber(0);  // nothing assigned to destroy
     engine.step();
     EXPECT_EQ(engine.sequences().countOf(&g), 0u);

@@ -2,6 +2,9 @@
 // engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/MinimapMarker.h"
 #include "world/Arrow.h"
@@ -167,9 +170,14 @@ TEST_F(Guidance, ACoinSpinsAtItsSpeedAboutItsUprightAxis) {
     coin->transform().setEulerAngles({90, 0, 0});  // stands on its edge
     auto& spin = coin->addComponent<CoinRotate>();
     EXPECT_EQ(spin.speed2, 160);
+    const bc::Vec3 face = coin->transform().rotation() * bc::Vec3(0, 1, 0);  // the disc's axis, level
     engine.runFrames(30);
-    const bc::Quat expected = bc::quatFromEuler({90, 0, 0}) * bc::quatFromEuler({0, 80, 0});
+    const bc::Quat expected = bc::quatFromEuler({0, 80, 0}) * bc::quatFromEuler({90, 0, 0});
     EXPECT_GT(std::abs(glm::dot(coin->transform().rotation(), expected)), 0.99999f);
+    // The disc turns about the vertical: its face swings round 80 degrees.
+    const bc::Vec3 turned = coin->transform().rotation() * bc::Vec3(0, 1, 0);
+    EXPECT_NEAR(turned.y, 0, 1e-5);
+    EXPECT_NEAR(glm::degrees(std::acos(std::clamp(glm::dot(face, turned), -1.0f, 1.0f))), 80, 0.01);
     EXPECT_EQ(coin->transform().position(), bc::Vec3(0, 1, 0));
 }
 
