@@ -70,10 +70,13 @@ const char* ModelScene::castOf(const GameObject& object) {
 void ModelScene::update(Engine& engine, float dt) {
     ++frame_;
     clear();
-    for (GameObject* object : engine.objects()) {
+    // Only objects with a mesh can stand for a model: the engine's list of
+    // mesh renderers, not the whole scene.
+    for (Component* c : engine.componentsOfType(MeshRenderer::staticType())) {
+        GameObject* object = &c->gameObject();
         if (!object->activeInHierarchy()) continue;
-        const MeshRenderer* mesh = object->getComponent<MeshRenderer>();
-        if (!mesh || !mesh->visible() || mesh->isDestroyed()) continue;
+        const MeshRenderer* mesh = static_cast<const MeshRenderer*>(c);
+        if (!mesh->visible() || mesh->isDestroyed() || object->getComponent<MeshRenderer>() != mesh) continue;
         const char* name = castOf(*object);
         if (!name) continue;
         const models::ModelSpec* kind = models::findModelSpec(name);
