@@ -8,6 +8,7 @@
 #include "platform/services/SecondAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/GameSettings.h"
 
 MediationManager* MediationManager::Instance = nullptr;
 
@@ -338,7 +339,7 @@ void MediationManager::grantLevelSkip() {
 
 void MediationManager::grantCoins() {
     bc::SettingsStore& store = engine().settings();
-    const int total = store.getInt(keys::TotalScore) + kRewardCoins;
+    const int total = addSaturated(store.getInt(keys::TotalScore), kRewardCoins);
     store.setInt(keys::TotalScore, total);
     // The selection screen's label, when that screen is open.
     if (bc::Text* label = Gameplay::CoinText) label->setText(std::to_string(total) + "$");
