@@ -106,6 +106,15 @@ StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
             result.report = "the game scene was left for " + engine.scenes().currentScene();
             return result;
         }
+        // The stage comes from the store (set at the director's start-up): a
+        // store that did not keep the stage asked for must not have another
+        // stage's success counted for it.
+        if (gm->Level != stage) {
+            result.outcome = "wrong stage";
+            result.report = "stage " + std::to_string(stage) + " was asked for, but the game scene plays stage " +
+                            std::to_string(gm->Level);
+            return result;
+        }
         timer = std::max(timer, gm->set_time);
         if (shown(gm->game_Success) || shown(gm->game_Success_Last)) {
             result.outcome = "success";

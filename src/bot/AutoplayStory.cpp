@@ -102,12 +102,19 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
     const AutoplayIntent frontEnd{frontEndScore, false, false};
     double quietSince = 0;
     int expected = 0;
+    int first = 0;  // the first stage played: 0, or the stored stage of a saved game
     std::string stopped;
     while (stopped.empty()) {
         note(s, checks);
         const std::string scene = e.scenes().currentScene();
         if (scene == "MainScene") {
             const int stage = e.settings().getInt("Quest");
+            // A store with progress: the level selection offers the stored
+            // stage first, and the story goes on from there.
+            if (story.stages.empty() && stage != expected) {
+                s.observer().say("story: a saved game, continued from level " + std::to_string(stage + 1));
+                expected = first = stage;
+            }
             StageResult result = AutoplayStage::play(s, stage);
             story.stages.push_back(result);
             if (!result.succeeded()) stopped = "level " + std::to_string(stage + 1) + " did not succeed";
@@ -136,7 +143,7 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
     story.passed = checks.menu && checks.privacy && checks.shop && checks.selection && allLevels && checks.finalHome && progress;
     out << "story: consent and menu " << (checks.menu ? "yes" : "NO") << ", privacy accepted " << (checks.privacy ? "yes" : "NO")
         << ", shop " << (checks.shop ? "yes" : "NO") << ", level selection " << (checks.selection ? "yes" : "NO")
-        << ", levels 1 to 10 " << (allLevels ? "yes" : "NO") << ", final home " << (checks.finalHome ? "yes" : "NO")
+        << ", levels " << first + 1 << " to 10 " << (allLevels ? "yes" : "NO") << ", final home " << (checks.finalHome ? "yes" : "NO")
         << ", Quest and SavedQuest 10 " << (progress ? "yes" : "NO") << '\n';
     if (!stopped.empty()) out << "story stopped: " << stopped << '\n';
     out << (story.passed ? "the story was played to its end\n" : "the story was NOT played to its end\n");
