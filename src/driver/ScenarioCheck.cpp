@@ -1,6 +1,7 @@
 #include "driver/ScenarioCheck.h"
 
 #include "driver/CrashNote.h"
+#include "driver/Utf8.h"
 #include "launch/CommandLine.h"
 
 #include <exception>
@@ -113,7 +114,8 @@ void ScenarioCheck::report(std::size_t lineNumber, const std::string& expected, 
     ++result_.failed;
     out_ << fileName_;
     if (lineNumber > 0) out_ << ':' << lineNumber;
-    out_ << ": expected " << expected << " got " << got << '\n' << std::flush;
+    // The file's own bytes may be anything; the report is valid UTF-8.
+    out_ << ": expected " << validUtf8(expected) << " got " << validUtf8(got) << '\n' << std::flush;
 }
 
 void printScenarioSummary(const ScenarioResult& result, std::ostream& out) {
