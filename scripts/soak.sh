@@ -14,6 +14,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -f "$work/bot.pid" ] && kill "$(cat "$work/bot.pid")" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -44,6 +45,7 @@ stories() {
   while :; do
     "$binary" autoplay >"$work/story.out" 2>&1 &
     local bot=$! peak=0 now
+    echo "$bot" >"$work/bot.pid"
     while kill -0 "$bot" 2>/dev/null; do
       now=$(kib "$bot" VmHWM)
       [ -n "$now" ] && peak=$now
