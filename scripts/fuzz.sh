@@ -21,4 +21,4 @@ fuzzer=$dir/fuzz/fuzz_driver
 # The corpus grows in a folder of the build; the seeds are only read.
 mkdir -p "$dir/corpus" "$dir/crashes"
 "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=30 -rss_limit_mb=4096 \
-    -artifact_prefix="$dir/crashes/" -print_final_stats=1 "$dir/corpus" tests/scenarios fuzz/regressions
+    -dict=fuzz/driver.dict -artifact_prefix="$dir/crashes/" -print_final_stats=1 "$dir/corpus" tests/scenarios fuzz/regressions
