@@ -774,6 +774,11 @@ TEST_F(SqliteStoreTest, AFullSmallFileSystemKeepsTheProgressAndTheRunsWrites) {
     if (::geteuid() != 0 ||
         std::system(("mount -t tmpfs -o size=128k tmpfs '" + mountPoint.string() + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
+    // Unmounted however the test ends.
+    struct Unmount {
+        std::string point;
+        ~Unmount() { EXPECT_EQ(std::system(("umount '" + point + "'").c_str()), 0); }
+    } unmount{mountPoint.string()};
     const std::string path = (mountPoint / "settings.db").string();
     {
         makeStoreFile(path, 5);
@@ -795,7 +800,6 @@ TEST_F(SqliteStoreTest, AFullSmallFileSystemKeepsTheProgressAndTheRunsWrites) {
         store->setInt("Quest", 3);
         EXPECT_EQ(store->getInt("Quest"), 3);
     }
-    EXPECT_EQ(std::system(("umount '" + mountPoint.string() + "'").c_str()), 0);
 }
 
 TEST(DefaultStorePath, LivesInTheUsersDataFolder) {
