@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev librecast-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

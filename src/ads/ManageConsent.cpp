@@ -83,6 +83,7 @@ void ManageConsent::logError(int step, const bc::ConsentError& error) {
 // ---- boot flow ----
 
 void ManageConsent::UpdateConsentInformation() {
+    bootFlowLoad_ = engine().scenes().loadCount();
     bc::ConsentSdk* sdk = consentSdk();
     if (!sdk) {
         // Without the SDK there is nothing to ask; the game must still go on.
@@ -153,7 +154,9 @@ void ManageConsent::IniAds() {
         ads->Initialization();
     else
         engine().log().warning("ManageConsent: no MediationManager exists, so no ad was started.");
-    engine().scenes().loadScene("MainMenu");
+    // The boot scene leads on to the menu; a scene loaded since (a restart
+    // from the outside, the driver's `load`) has replaced that way on.
+    if (bootFlowLoad_ < 0 || engine().scenes().loadCount() == bootFlowLoad_) engine().scenes().loadScene("MainMenu");
 }
 
 // ---- the menu's privacy button ----

@@ -70,6 +70,9 @@ private:
     void ButtonOnFormDismissed(const std::optional<bc::ConsentError>& error);
     void IniAds();
     bc::Sequence SwitchToLandscape();
+    // The scene load in which the boot flow began: its way on to the menu is
+    // dropped once another scene has been loaded meanwhile.
+    int bootFlowLoad_ = -1;
 
     bc::ConsentSdk* consentSdk() const;
     void turnToLandscapeLeft();

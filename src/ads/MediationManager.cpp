@@ -7,6 +7,7 @@
 #include "platform/services/SecondAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/GameSettings.h"
 #include "settings/StoryChapters.h"
 
 MediationManager* MediationManager::Instance = nullptr;
@@ -337,7 +338,7 @@ void MediationManager::grantLevelSkip() {
 
 void MediationManager::grantCoins() {
     bc::SettingsStore& store = engine().settings();
-    const int total = store.getInt(keys::TotalScore) + kRewardCoins;
+    const int total = addSaturated(store.getInt(keys::TotalScore), kRewardCoins);
     store.setInt(keys::TotalScore, total);
     // The selection screen's label, when that screen is open.
     if (bc::Text* label = coinLabel) label->setText(std::to_string(total) + "$");

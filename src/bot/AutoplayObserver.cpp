@@ -93,9 +93,12 @@ void AutoplayObserver::look(double clock) {
 }
 
 void AutoplayObserver::lookAtLog() {
+    // The log keeps a bounded window of its latest lines: count by line number.
     const std::vector<std::string>& lines = engine_.log().all();
-    for (; logSeen_ < lines.size(); ++logSeen_) {
-        const std::string& line = lines[logSeen_];
+    const std::size_t first = engine_.log().written() - lines.size();
+    if (logSeen_ < first) logSeen_ = first;
+    for (; logSeen_ < engine_.log().written(); ++logSeen_) {
+        const std::string& line = lines[logSeen_ - first];
         if (echoLog_) print("log " + line);
         if (line.starts_with("info: ")) continue;
         problems_.push_back(shorten(line));

@@ -105,6 +105,15 @@ StageResult AutoplayStage::play(AutoplaySession& session, int stage) {
             result.report = "the game scene was left for " + engine.scenes().currentScene();
             return result;
         }
+        // The stage comes from the store (set at the director's start-up): a
+        // store that did not keep the stage asked for must not have another
+        // stage's success counted for it.
+        if (gm->stage != stage) {
+            result.outcome = "wrong stage";
+            result.report = "stage " + std::to_string(stage) + " was asked for, but the game scene plays stage " +
+                            std::to_string(gm->stage);
+            return result;
+        }
         timer = std::max(timer, gm->timer);
         if (shown(gm->successPanel) || shown(gm->lastSuccessPanel)) {
             result.outcome = "success";

@@ -112,12 +112,19 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
     const AutoplayIntent frontEnd{frontEndScore, false, false};
     double quietSince = 0;
     int expected = 0;
+    int first = 0;  // the first stage played: 0, or the stored stage of a saved game
     std::string stopped;
     while (stopped.empty()) {
         note(s, checks);
         const std::string scene = e.scenes().currentScene();
         if (scene == "MainScene") {
             const int stage = e.settings().getInt("Quest");
+            // A store with progress: the level selection offers the stored
+            // stage first, and the story goes on from there.
+            if (story.stages.empty() && stage != expected) {
+                s.observer().say("story: a saved game, continued from level " + std::to_string(stage + 1));
+                expected = first = stage;
+            }
             StageResult result = AutoplayStage::play(s, stage);
             story.stages.push_back(result);
             if (!result.succeeded()) stopped = "level " + std::to_string(stage + 1) + " did not succeed";
@@ -150,7 +157,7 @@ StoryOutcome playStory(AutoplaySession& s, std::ostream& out) {
                    checks.secondFinalHome && progress;
     out << "story: consent and menu " << (checks.menu ? "yes" : "NO") << ", privacy accepted " << (checks.privacy ? "yes" : "NO")
         << ", shop " << (checks.shop ? "yes" : "NO") << ", level selection " << (checks.selection ? "yes" : "NO")
-        << ", levels 1 to 15 " << (allLevels ? "yes" : "NO") << ", final home of chapter 1 "
+        << ", levels " << first + 1 << " to 15 " << (allLevels ? "yes" : "NO") << ", final home of chapter 1 "
         << (checks.finalHome ? "yes" : "NO") << " and of chapter 2 " << (checks.secondFinalHome ? "yes" : "NO")
         << ", SavedQuest 10 and SavedQuest2 5 " << (progress ? "yes" : "NO") << '\n';
     if (!stopped.empty()) out << "story stopped: " << stopped << '\n';

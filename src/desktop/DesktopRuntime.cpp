@@ -144,8 +144,9 @@ void DesktopRuntime::frame() {
     drewLast_ = drawing_;
     const double cpu2 = FrameTiming::processSeconds(), wall2 = FrameTiming::wallSeconds();
     const double thread2 = FrameTiming::threadSeconds();
-    timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
-                 drawThread_ + (thread2 - thread1), static_cast<double>(renderer_.drawCalls())});
+    if (options_.reportTiming)
+        timing_.add({cpu1 - cpu0 - drawCpu_, drawCpu_ + (cpu2 - cpu1), wall1 - wall0 - drawWall_, drawWall_ + (wall2 - wall1),
+                     drawThread_ + (thread2 - thread1), static_cast<double>(renderer_.drawCalls())});
 
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;

@@ -21,7 +21,14 @@ public:
     static double threadSeconds();  // CPU time of the calling thread
     static double wallSeconds();
 
-    void add(const Sample& sample) { samples_.push_back(sample); }
+    // Keeps the latest kKeptSamples frames only: a window left open for
+    // days must not grow by a sample a frame.
+    static constexpr std::size_t kKeptSamples = 36000;
+    void add(const Sample& sample) {
+        if (samples_.size() >= kKeptSamples)
+            samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(kKeptSamples / 2));
+        samples_.push_back(sample);
+    }
     std::size_t frames() const { return samples_.size(); }
     // Medians in milliseconds, e.g. "over 600 frames: game step 0.02 ms
     // CPU (0.02 ms wall), drawing 34.0 ms CPU (2.1 ms of it on the main

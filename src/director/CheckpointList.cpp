@@ -5,7 +5,7 @@
 #include "director/GameManager.h"
 #include "platform/Engine.h"
 
-bc::GameObject* checkpointList(const GameManager& gm) { return gm.stageRoot()->child(0); }
+bc::GameObject* checkpointList(const GameManager& gm) { return gm.stageKnown() ? gm.stageRoot()->child(0) : nullptr; }
 
 void advanceCheckpointList(const GameManager& gm) {
     bc::GameObject* list = checkpointList(gm);
@@ -21,6 +21,7 @@ void advanceCheckpointList(const GameManager& gm) {
 void consumeGoal(bc::GameObject& goal) { goal.engine().destroy(&goal); }
 
 void startStageCutscene(const GameManager& gm) {
+    if (!gm.stageKnown()) return;
     const auto& lines = gm.timeLine[gm.Level].timeLine;
     if (lines.size() < 2 || !lines[1]) {
         gm.engine().log().warning("stage " + std::to_string(gm.Level) + " has no stage cutscene (timeline 1)");
@@ -38,7 +39,8 @@ bool isLive(const bc::GameObject* o) { return o && !o->isPendingDestroy() && !o-
 bc::GameObject* currentGoal(const GameManager& gm) {
     bc::GameObject* list = checkpointList(gm);
     if (!list) return nullptr;
-    return currentGoalOn(list, gm.Level < static_cast<int>(gm.FirstCheckPoint.size()) ? gm.FirstCheckPoint[gm.Level] : nullptr);
+    const bool known = gm.Level >= 0 && gm.Level < static_cast<int>(gm.FirstCheckPoint.size());
+    return currentGoalOn(list, known ? gm.FirstCheckPoint[gm.Level] : nullptr);
 }
 
 bc::GameObject* currentGoalOn(bc::GameObject* list, bc::GameObject* first) {

@@ -11,6 +11,7 @@ std::optional<DirectorView> directorView(const bc::Engine& engine) {
     v.minimap = gm->map;
     v.checkpoints = gm->stageRoot()->child(0);
     v.firstGoal = gm->Level < static_cast<int>(gm->FirstCheckPoint.size()) ? gm->FirstCheckPoint[gm->Level] : nullptr;
+    v.stage = gm->Level;
     v.timer = gm->set_time;
     v.inDialogue = gm->inDialogue;
     v.sittingInCar = gm->sittingInCar;

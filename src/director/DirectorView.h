@@ -17,6 +17,7 @@ struct DirectorView {
     bc::GameObject* minimap = nullptr;      // carries the Minimap
     bc::GameObject* checkpoints = nullptr;  // the stage's checkpoint list
     bc::GameObject* firstGoal = nullptr;    // the stage's first goal (it may lie outside the list)
+    int stage = -1;                         // the stage played (the level shown, less one)
     float timer = 0;                        // the seconds the stage allows
     bool inDialogue = false;
     bool sittingInCar = false;

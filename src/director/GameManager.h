@@ -329,6 +329,10 @@ public:
     bc::GameObject* playerAvatar() const;     // woman1[pno]
     bc::GameObject* partner() const;          // man1[pno]
     bc::GameObject* car() const;              // Vehical[carNo]
+    // Whether `Level` is one of the stages 0 to 14. A stored "Quest" outside
+    // them (an edited or damaged store) loads the scene with no stage set
+    // up; the stage operations then do nothing but say so in the log.
+    bool stageKnown() const;
     bc::GameObject* stageRoot() const;        // levels[Level]
     bc::GameObject* stageChild(int index) const;          // child `index` of the stage root
     bc::GameObject* stageChild(int index, int sub) const; // its child `sub`, or null

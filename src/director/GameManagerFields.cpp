@@ -1,5 +1,9 @@
 // The director's tables: its fields by name (the driver's `field` and
 // references) and its public operations by name (buttons and `call`).
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "director/GameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Canvas.h"
@@ -134,8 +138,36 @@ void GameManager::inspect(bc::FieldList& in) {
     in.nested("timeLine", timeLine, [](bc::FieldList& inner, TimeLines& t) { inner.refs("timeLine", t.timeLine); });
 }
 
+namespace {
+
+// What the player can still do in a game scene whose stored stage is no
+// stage: switch the HUD, pause, and leave. These touch no per-stage list.
+constexpr std::string_view kStagelessOperations[] = {
+    "GUIOF", "GUION", "mapOn", "mapOff", "ControllsOff", "ControllsOn", "JoySticOn", "JoySticOff",
+    "Play_ButtonClickSound", "OnClick", "ReStart", "Home", "InApp", "PauseMenue", "Resume", "RateUs", "HideRateus",
+};
+
+// Every other operation reads the lists by stage: outside 0 to 14 it says so
+// and does nothing, whoever calls it (a button, a timeline, the driver).
+bc::OperationTable guardedByStage(bc::OperationTable table) {
+    for (bc::Operation& op : table) {
+        if (std::find(std::begin(kStagelessOperations), std::end(kStagelessOperations), op.name) !=
+            std::end(kStagelessOperations))
+            continue;
+        op.invoke = [name = op.name, inner = std::move(op.invoke)](bc::Component& c, int argument) {
+            auto& director = static_cast<GameManager&>(c);
+            if (director.stageKnown()) return inner(c, argument);
+            director.engine().log().warning("GameManager." + name + ": stage " + std::to_string(director.Level) +
+                                            " is no stage (0 to 14); nothing done");
+        };
+    }
+    return table;
+}
+
+}  // namespace
+
 const bc::OperationTable& GameManager::operations() const {
-    static const auto table = bc::makeOperations<GameManager>({
+    static const auto table = guardedByStage(bc::makeOperations<GameManager>({
         {"Levels_Positions", &GameManager::Levels_Positions},
         {"playerSet", &GameManager::playerSet},
         {"ActiveCar", &GameManager::ActiveCar},
@@ -228,6 +260,6 @@ const bc::OperationTable& GameManager::operations() const {
         {"callDealear", &GameManager::callDealear},
         {"callForHouse", &GameManager::callForHouse},
         {"callForFurniture", &GameManager::callForFurniture},
-    });
+    }));
     return table;
 }

@@ -60,6 +60,7 @@ void GameManager::onDestroy() {
 bc::GameObject* GameManager::playerAvatar() const { return woman1[pno]; }
 bc::GameObject* GameManager::partner() const { return man1[pno]; }
 bc::GameObject* GameManager::car() const { return Vehical[carNo]; }
+bool GameManager::stageKnown() const { return Level >= 0 && Level < kStageCount; }
 bc::GameObject* GameManager::stageRoot() const { return levels[Level]; }
 bc::GameObject* GameManager::stageChild(int index) const { return stageRoot()->child(index); }
 bc::GameObject* GameManager::stageChild(int index, int sub) const {
@@ -106,7 +107,7 @@ void GameManager::start() {
     show(woman, false);
     show(man, false);
 
-    carNo = store.getInt(keys::carNo);
+    carNo = readChecked(store, engine().log(), keys::carNo, 0, static_cast<int>(Vehical.size()) - 1, 0);
     carMaterials[carNo]->setColor(carColors[carNo].Color[chosenCarColour(engine())]);
     carControlsCanvas->setEnabled(false);
     show(car(), true);
@@ -121,7 +122,11 @@ void GameManager::start() {
     show(instructionPopUp, false);
 
     // Stages outside 0 to 14 get no set-up: the timer stays at 100.
-    if (Level < 0 || Level >= kStageCount) return;
+    if (!stageKnown()) {
+        engine().log().warning("settings: \"Quest\" holds " + std::to_string(Level) +
+                               ", which is no stage (0 to 14); the stage is not set up");
+        return;
+    }
     show(stageRoot(), true);
     setUpStage();
     set_time = kStageTime[Level];
@@ -186,7 +191,7 @@ void GameManager::setUpStage4To9() {
         bc::SettingsStore& store = engine().settings();
         // The rent of the new house, charged at every start and without a floor.
         if (store.getInt(keys::HousePurchased) == 0) {
-            store.setInt(keys::TotalScore, store.getInt(keys::TotalScore) - 1000);
+            store.setInt(keys::TotalScore, addSaturated(store.getInt(keys::TotalScore), -1000));
             Score = store.getInt(keys::TotalScore);
         }
         show(partner(), true);

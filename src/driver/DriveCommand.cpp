@@ -1,5 +1,6 @@
 #include "driver/DriveCommand.h"
 
+#include "driver/CrashNote.h"
 #include "driver/DriverGame.h"
 #include "driver/DriverSession.h"
 #include "driver/ScenarioCheck.h"
@@ -30,6 +31,7 @@ int runDrive(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return runDriver(in, out, *game);
     }
     if (args[0] == "--check") {
+        installCrashNote();
         return runScenario(args[1], out, [] { return std::make_unique<DriverGame>(); });
     }
     return usage(err);

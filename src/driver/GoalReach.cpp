@@ -133,7 +133,14 @@ ReachOutcome reachGoal(Engine& engine, GameObject& actor, GameObject& goal, int 
         }
         Vec3 last = outside;
         bool stepping = true;
+        // A scene change frees the actor, the goal and their colliders: stop
+        // there, and never compare the new scene's colliders with freed ones.
+        const int loads = engine.scenes().loadCount();
         while (out.frames < maxFrames && !contacts->entered) {
+            if (engine.scenes().loadCount() != loads) {
+                out.problem = "the scene changed to " + engine.scenes().currentScene() + " before it was reached";
+                break;
+            }
             if (out.frames > 0 && stepping) {
                 GameObject* alive = engine.resolve(actorHandle);
                 if (!alive || glm::distance(alive->transform().position(), last) > kMovedByGame) {
@@ -148,7 +155,7 @@ ReachOutcome reachGoal(Engine& engine, GameObject& actor, GameObject& goal, int 
             ++out.frames;
         }
     }
-    out.entered = contacts->entered;
+    out.entered = out.problem.empty() && contacts->entered;
     return out;
 }
 

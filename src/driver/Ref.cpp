@@ -3,6 +3,7 @@
 #include "driver/CommandHandler.h"
 
 #include <charconv>
+#include "driver/Utf8.h"
 
 namespace bc {
 
@@ -62,7 +63,10 @@ public:
 
     std::string here() const {
         if (atEnd()) return " at the end";
-        return std::string(" at '") + text_[at_] + "'";
+        // The whole character, not one byte of it (an invalid byte becomes
+        // U+FFFD when the answer line is written).
+        const std::size_t length = utf8CharLength(text_, at_);
+        return " at '" + std::string(text_.substr(at_, length == 0 ? 1 : length)) + "'";
     }
 
 private:

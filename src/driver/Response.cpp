@@ -3,6 +3,7 @@
 #include "driver/JsonFormat.h"
 
 #include <utility>
+#include "driver/Utf8.h"
 
 namespace bc {
 
@@ -38,7 +39,7 @@ std::string singleLine(const std::string& message) {
         }
         inLineEnd = lineEnd;
     }
-    return line.empty() ? std::string("error") : line;
+    return line.empty() ? std::string("error") : validUtf8(line);
 }
 
 }  // namespace

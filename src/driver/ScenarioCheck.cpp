@@ -1,8 +1,11 @@
 #include "driver/ScenarioCheck.h"
 
+#include "driver/CrashNote.h"
+#include "driver/Utf8.h"
 #include "launch/CommandLine.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -31,20 +34,39 @@ ScenarioResult ScenarioCheck::run(std::istream& in) {
     LineReader reader(in);
     pending_.reset();
     result_ = {};
+    std::size_t commands = 0;
     while (std::optional<InputLine> line = nextLine(reader)) {
         if (Expectation::isExpectationLine(line->text)) {
             report(line->number, "a command before '" + line->text + "'", "none");
             continue;
         }
+        ++commands;
         // The expectation belongs to this command only if it comes next.
         std::optional<InputLine> expectationLine = nextLine(reader);
         if (expectationLine && !Expectation::isExpectationLine(expectationLine->text)) {
             pending_ = std::move(expectationLine);
             expectationLine.reset();
         }
-        if (check(*line, expectationLine)) break;
+        if (std::optional<int> status = check(*line, expectationLine)) {
+            judgeExit(*line, *status, reader);
+            break;
+        }
     }
+    // A file that checks nothing must not pass as if it had checked all.
+    if (commands == 0) report(0, "at least one command", "an empty file or only comments");
     return result_;
+}
+
+// `exit N` ends the scenario. The lines after it and a failing status are
+// not what a passing scenario looks like: each is a failure of its own.
+void ScenarioCheck::judgeExit(const InputLine& exitLine, int status, LineReader& reader) {
+    if (status != 0) report(exitLine.number, "exit 0 or the end of the file", "exit " + std::to_string(status));
+    std::size_t skipped = 0;
+    while (std::optional<InputLine> line = nextLine(reader))
+        if (!Expectation::isExpectationLine(line->text)) ++skipped;
+    if (skipped > 0)
+        report(exitLine.number, "the end of the file after exit",
+               std::to_string(skipped) + (skipped == 1 ? " command" : " commands") + " after it, not run");
 }
 
 std::optional<InputLine> ScenarioCheck::nextLine(LineReader& reader) {
@@ -59,7 +81,7 @@ std::optional<InputLine> ScenarioCheck::nextLine(LineReader& reader) {
     return std::nullopt;
 }
 
-bool ScenarioCheck::check(const InputLine& command, const std::optional<InputLine>& expectationLine) {
+std::optional<int> ScenarioCheck::check(const InputLine& command, const std::optional<InputLine>& expectationLine) {
     Expectation expectation = Expectation::noError();
     std::size_t reportLine = command.number;
     bool usable = true;
@@ -75,6 +97,7 @@ bool ScenarioCheck::check(const InputLine& command, const std::optional<InputLin
             usable = false;
         }
     }
+    setCrashNote(fileName_ + ':' + std::to_string(command.number) + ": " + shortened(command.text));
     SessionStep step = session_.execute(command);
     if (usable) {
         if (expectation.matches(step.response)) {
@@ -83,12 +106,16 @@ bool ScenarioCheck::check(const InputLine& command, const std::optional<InputLin
             report(reportLine, expectation.describe(), shortened(formatResponse(step.response)));
         }
     }
-    return step.kind == SessionStep::Kind::Exit;
+    if (step.kind != SessionStep::Kind::Exit) return std::nullopt;
+    return step.exitStatus;
 }
 
 void ScenarioCheck::report(std::size_t lineNumber, const std::string& expected, const std::string& got) {
     ++result_.failed;
-    out_ << fileName_ << ':' << lineNumber << ": expected " << expected << " got " << got << '\n' << std::flush;
+    out_ << fileName_;
+    if (lineNumber > 0) out_ << ':' << lineNumber;
+    // The file's own bytes may be anything; the report is valid UTF-8.
+    out_ << ": expected " << validUtf8(expected) << " got " << validUtf8(got) << '\n' << std::flush;
 }
 
 void printScenarioSummary(const ScenarioResult& result, std::ostream& out) {
@@ -97,8 +124,13 @@ void printScenarioSummary(const ScenarioResult& result, std::ostream& out) {
 
 int runScenario(const std::string& path, std::ostream& out, const CommandHandlerFactory& makeHandler) {
     ScenarioResult result;
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (folder) {
+        out << path << ": is a folder, not a scenario file\n";
+        result.failed = 1;
+    } else if (!in) {
         out << path << ": cannot open the scenario file\n";
         result.failed = 1;
     } else {

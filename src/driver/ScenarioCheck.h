@@ -34,7 +34,9 @@ struct ScenarioResult {
 // Each failure is printed at once as "FILE:LINE: expected WHAT got RESPONSE",
 // LINE being the expectation's line (the command's own line for an implied
 // "no error"); RESPONSE is the line the driver would have printed. `exit N`
-// ends the scenario; the exit status is that of the checks, not N.
+// ends the scenario: a status other than 0 is a failure, and so are commands
+// after it, which are not run. A file with no command at all fails. A crash
+// of the game prints "FILE:LINE: COMMAND: the game crashed (SIGNAL)".
 class ScenarioCheck {
 public:
     ScenarioCheck(CommandHandler& handler, std::string fileName, std::ostream& out);
@@ -44,8 +46,9 @@ public:
 
 private:
     std::optional<InputLine> nextLine(LineReader& reader);
-    // Runs one command and judges its response; true when it was `exit`.
-    bool check(const InputLine& command, const std::optional<InputLine>& expectationLine);
+    // Runs one command and judges its response; the status when it was `exit`.
+    std::optional<int> check(const InputLine& command, const std::optional<InputLine>& expectationLine);
+    void judgeExit(const InputLine& exitLine, int status, LineReader& reader);
     void report(std::size_t lineNumber, const std::string& expected, const std::string& got);
 
     DriverSession session_;

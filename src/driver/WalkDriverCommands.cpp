@@ -45,11 +45,14 @@ Response reach(const DriverCommand& c) {
     if (!target) c.fail("reach: the stage has no current goal");
     if (actor.isDestroyed()) c.fail("reach: the actor has been destroyed");
     if (target->isDestroyed()) c.fail("reach: the goal has been destroyed");
+    // The frames run may change the scene and free both objects: what the
+    // answer names is copied before.
     const std::string what = target->name() + " (" + target->tag() + ")";
+    const std::string actorName = actor.name();
     const ReachOutcome outcome =
         reachGoal(c.engine(), actor, *target, static_cast<int>(kReachSeconds * kFramesPerSecond));
     if (!outcome.problem.empty()) c.fail("reach: " + what + ": " + outcome.problem);
-    if (!outcome.entered) c.fail("reach: " + actor.name() + " did not enter " + what + " within 2 s");
+    if (!outcome.entered) c.fail("reach: " + actorName + " did not enter " + what + " within 2 s");
     return Response::success(outcome.tag);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/GameSettings.h"
 
 int DailyRewardManage::dayCount = 0;
 
@@ -47,11 +48,26 @@ const bc::OperationTable& DailyRewardManage::operations() const {
     return table;
 }
 
+namespace {
+
+// The fields as the reward clock writes them; an edited or damaged store may
+// hold anything.
+bool isCalendarTime(const bc::DateTime& t) {
+    return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 &&
+           t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+}  // namespace
+
 void DailyRewardManage::start() {
     bc::SettingsStore& store = engine().settings();
     if (store.hasKey(keys::year)) {
         dateFixed = {store.getInt(keys::year), store.getInt(keys::month), store.getInt(keys::day),
                      store.getInt(keys::hour), store.getInt(keys::minute), store.getInt(keys::second)};
+        // Counted on in whole seconds of 64 bits, an edited time is only a
+        // reward far off or long due; it is kept as the player's store has it.
+        if (!isCalendarTime(dateFixed))
+            engine().log().warning("settings: the stored time of the next daily reward is no calendar time");
     } else {
         dateFixed = bc::fromWallSeconds(static_cast<std::int64_t>(engine().clock().now()) + kSecondsPerDay);
         storeDueTime();
@@ -113,11 +129,11 @@ void DailyRewardManage::AvailDailyReward() {
     const int days = store.getInt(keys::Days);
     if (days >= 0 && days < static_cast<int>(std::size(kRewards))) {
         const int reward = kRewards[days];
-        store.setInt(keys::TotalScore, store.getInt(keys::TotalScore) + reward);
+        store.setInt(keys::TotalScore, addSaturated(store.getInt(keys::TotalScore), reward));
         coinText->setText("You Got " + std::to_string(reward) + " Free Coins!");
     }
     if (mainmenu::Score) mainmenu::Score->setText(std::to_string(store.getInt(keys::TotalScore)));
-    store.setInt(keys::Days, days + 1);
+    store.setInt(keys::Days, addSaturated(days, 1));
     for (std::size_t j = 0; j < DayCoin.size(); ++j) {
         setInteractable(DayCoin[j], false);
         if (auto* animator = DayCoin[j]->getComponent<bc::Animator>()) animator->setEnabled(false);

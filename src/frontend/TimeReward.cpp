@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/GameSettings.h"
 
 TimeReward* TimeReward::instance = nullptr;
 
@@ -58,7 +59,7 @@ void TimeReward::ClaimReward() {
     if (panel) panel->claimPanel->setActive(true);
     targetTime = engine().clock().now() + interval();
     bc::SettingsStore& store = engine().settings();
-    store.setInt(keys::TotalScore, store.getInt(keys::TotalScore) + kTimedRewardCoins);
+    store.setInt(keys::TotalScore, addSaturated(store.getInt(keys::TotalScore), kTimedRewardCoins));
     if (panel) panel->claimButtom->setInteractable(false);
     if (mainmenu::Score) mainmenu::Score->setText(std::to_string(store.getInt(keys::TotalScore)));
 }

@@ -5,18 +5,12 @@
 namespace bc {
 
 void Analytics::logEvent(const std::string& name) {
-    events_.push_back(name);
+    events_.push(name);
     if (file_.is_open()) {
         nlohmann::json line{{"event", name}, {"time", now_}};
         file_ << line.dump() << '\n';
         file_.flush();
     }
-}
-
-std::vector<std::string> Analytics::takeRecent() {
-    std::vector<std::string> out(events_.begin() + static_cast<std::ptrdiff_t>(taken_), events_.end());
-    taken_ = events_.size();
-    return out;
 }
 
 bool Analytics::openFile(const std::string& path) {

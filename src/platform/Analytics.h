@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentLines.h"
+
 namespace bc {
 
 // The analytics logger: events by name. Kept in memory (the driver's
@@ -10,15 +12,15 @@ namespace bc {
 class Analytics {
 public:
     void logEvent(const std::string& name);
-    std::vector<std::string> takeRecent();
-    const std::vector<std::string>& all() const { return events_; }
+    // Events since the last call (taken ones are freed; the untaken are bounded).
+    std::vector<std::string> takeRecent() { return events_.take(); }
+    const std::vector<std::string>& all() const { return events_.kept(); }
     // Appends every later event to the file as {"event":"NAME","time":SECONDS}.
     bool openFile(const std::string& path);
     void setClockForFile(double seconds) { now_ = seconds; }
 
 private:
-    std::vector<std::string> events_;
-    std::size_t taken_ = 0;
+    RecentLines events_;
     std::ofstream file_;
     double now_ = 0;
 };

@@ -9,8 +9,12 @@ float asFloat(const Animator::ParameterValue& v) {
 }  // namespace
 
 void Animator::inspect(FieldList& in) {
-    for (auto& [name, value] : parameters_)
-        std::visit([&in, &name](auto& x) { in.field(name, x); }, value);
+    // Not a structured binding: clang 14 (the fuzzer's compiler) cannot
+    // capture one in a lambda.
+    for (auto& parameter : parameters_) {
+        const std::string& name = parameter.first;
+        std::visit([&in, &name](auto& x) { in.field(name, x); }, parameter.second);
+    }
     in.field("state", currentState_);
     in.field("avatar", avatar_.name);
 }

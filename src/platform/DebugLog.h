@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentLines.h"
+
 namespace bc {
 
 // The game's debug log. Every line is kept as "info: ...", "warning: ..." or
@@ -17,9 +19,12 @@ public:
     void error(const std::string& text) { write(Level::Error, text); }
     void write(Level level, const std::string& text);
 
-    // Lines written since the last call; the driver's `log` record.
-    std::vector<std::string> takeRecent();
-    const std::vector<std::string>& all() const { return lines_; }
+    // Lines written since the last call; the driver's `log` record. Taken
+    // lines are freed, and at most RecentLines::kDefaultLimit untaken ones
+    // are kept (a script that logs every frame cannot fill the memory).
+    std::vector<std::string> takeRecent() { return lines_.take(); }
+    const std::vector<std::string>& all() const { return lines_.kept(); }
+    std::size_t written() const { return lines_.written(); }
     int errorCount() const { return errors_; }
     void clear();
 
@@ -27,8 +32,7 @@ public:
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
 private:
-    std::vector<std::string> lines_;
-    std::size_t taken_ = 0;
+    RecentLines lines_;
     int errors_ = 0;
     Sink sink_;
 };

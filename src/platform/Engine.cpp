@@ -542,6 +542,9 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     SceneManager::Builder build = *builder;  // the registry may change while building
     unloadScene();
+    // A change the previous scene asked for belongs to it: it must not
+    // replace the scene loaded now at the end of the next frame.
+    scenes_.requested_.clear();
     scenes_.async_.reset();
     building_ = true;
     builtObjects_.clear();

@@ -34,7 +34,8 @@ void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
 
 std::int64_t toWallSeconds(const DateTime& t) {
     return daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) * 86400 +
-           t.hour * 3600 + t.minute * 60 + t.second;
+           // Widened: the fields come from the store and may hold any 32-bit value.
+           std::int64_t{t.hour} * 3600 + std::int64_t{t.minute} * 60 + t.second;
 }
 
 DateTime fromWallSeconds(std::int64_t seconds) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentLines.h"
+
 namespace bc {
 
 // Opens store pages and mail links. The desktop starts its opener with the
@@ -15,12 +17,11 @@ public:
 
 class RecordingLinkOpener : public LinkOpener {
 public:
-    void open(const std::string& url) override { links_.push_back(url); }
-    std::vector<std::string> takeRecent();
+    void open(const std::string& url) override { links_.push(url); }
+    std::vector<std::string> takeRecent() { return links_.take(); }
 
 private:
-    std::vector<std::string> links_;
-    std::size_t taken_ = 0;
+    RecentLines links_;
 };
 
 // Plays the clips of audio sources. Sounds are known by clip name; every
@@ -36,11 +37,10 @@ class RecordingAudio : public AudioOutput {
 public:
     void play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) override;
     void stop(std::uint64_t) override {}
-    std::vector<std::string> takeRecent();
+    std::vector<std::string> takeRecent() { return plays_.take(); }
 
 private:
-    std::vector<std::string> plays_;
-    std::size_t taken_ = 0;
+    RecentLines plays_;
 };
 
 // Writes the screen to a file; headless there is no screen, so nothing is
@@ -48,11 +48,11 @@ private:
 class Screenshots {
 public:
     virtual ~Screenshots() = default;
-    virtual void capture(const std::string& path) { requested_.push_back(path); }
-    const std::vector<std::string>& requested() const { return requested_; }
+    virtual void capture(const std::string& path) { requested_.push(path); }
+    const std::vector<std::string>& requested() const { return requested_.kept(); }
 
 private:
-    std::vector<std::string> requested_;
+    RecentLines requested_;
 };
 
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };

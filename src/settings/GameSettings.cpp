@@ -1,5 +1,10 @@
 #include "settings/GameSettings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/DebugLog.h"
 #include "settings/SettingsKeys.h"
 
 std::string unlockCarKey(int car, int colour) {
@@ -15,8 +20,24 @@ int pairFromSettings(const bc::SettingsStore& store, int current) {
 }
 
 void addCoins(bc::SettingsStore& store, int& score, int delta) {
-    score += delta;
+    score = addSaturated(score, delta);
     store.setInt(keys::TotalScore, score);
+}
+
+int addSaturated(int value, long long delta) {
+    constexpr long long lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long long highest = std::numeric_limits<std::int32_t>::max();
+    delta = std::clamp(delta, lowest - highest, highest - lowest);
+    return static_cast<int>(std::clamp(value + delta, lowest, highest));
+}
+
+int readChecked(const bc::SettingsStore& store, bc::DebugLog& log, std::string_view key, int lowest, int highest,
+                int fallback) {
+    const int value = store.getInt(key);
+    if (value >= lowest && value <= highest) return value;
+    log.warning("settings: \"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " +
+                std::to_string(lowest) + " to " + std::to_string(highest) + "; using " + std::to_string(fallback));
+    return fallback;
 }
 
 void setFlag(bc::SettingsStore& store, std::string_view key, bool present) {

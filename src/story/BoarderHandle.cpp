@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "settings/SettingsKeys.h"
+#include "settings/GameSettings.h"
 
 int BoarderHandle::modelCounter = 0;
 int BoarderHandle::colorCounter = 0;
@@ -168,12 +169,12 @@ void BoarderHandle::OkFinal() {
     ++count;
     const int stage = GM->Level;
     if (stage == 3 && count <= 1) {
-        GM->Score += 500;
+        GM->Score = addSaturated(GM->Score, 500);
         showScore();
         startSequence(NextCheckPoint());
     }
     if (stage == 7 && count <= 3) {
-        GM->Score -= 10;
+        GM->Score = addSaturated(GM->Score, -10);
         showScore();
         setPieceSelectable(modelCounter + 1, true);
         startSequence(NextCheckPoint());

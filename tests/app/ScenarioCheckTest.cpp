@@ -124,14 +124,45 @@ TEST(ScenarioCheck, ReadsCrlfFilesAndAnUnterminatedLastExpectation) {
     EXPECT_EQ(checked.result.exitStatus(), 0);
 }
 
-TEST(ScenarioCheck, ExitEndsTheScenarioWithoutDecidingItsStatus) {
-    FakeCommandHandler handler;
-    Checked checked = check("value 1\nexit 3\nfail never run\n= 9\n", handler);
-    EXPECT_EQ(checked.report, "");
-    EXPECT_EQ(checked.result.passed, 2);
-    EXPECT_EQ(checked.result.failed, 0);
-    EXPECT_EQ(checked.result.exitStatus(), 0);
-    EXPECT_EQ(handler.calls.size(), 1u);
+// `exit` ends the scenario; a failing status and commands left after it are
+// failures with a line of their own, never a silent pass.
+TEST(ScenarioCheck, ExitEndsTheScenarioAndFailsWhenItHidesChecksOrFails) {
+    struct Case {
+        const char* scenario;
+        const char* report;
+        int passed, failed;
+        std::size_t calls;
+    };
+    const Case cases[] = {
+        {"value 1\nexit 0\n# done\n", "", 2, 0, 1},
+        {"value 1\nexit\n", "", 2, 0, 1},
+        {"value 1\nexit 7\n", "s.scn:2: expected exit 0 or the end of the file got exit 7\n", 2, 1, 1},
+        {"value 1\nexit 0\nfail never run\n= 9\nvalue 2\n",
+         "s.scn:2: expected the end of the file after exit got 2 commands after it, not run\n", 2, 1, 1},
+        {"exit 3\nvalue 1\n",
+         "s.scn:1: expected exit 0 or the end of the file got exit 3\n"
+         "s.scn:1: expected the end of the file after exit got 1 command after it, not run\n",
+         1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        FakeCommandHandler handler;
+        Checked checked = check(c.scenario, handler);
+        EXPECT_EQ(checked.report, c.report) << c.scenario;
+        EXPECT_EQ(checked.result.passed, c.passed) << c.scenario;
+        EXPECT_EQ(checked.result.failed, c.failed) << c.scenario;
+        EXPECT_EQ(checked.result.exitStatus(), c.failed > 0 ? 1 : 0) << c.scenario;
+        EXPECT_EQ(handler.calls.size(), c.calls) << c.scenario;
+    }
+}
+
+TEST(ScenarioCheck, AFileWithoutCommandsFails) {
+    for (const char* scenario : {"", "\n\n", "# only a comment\n#another\n", "= 1\n"}) {
+        Checked checked = check(scenario);
+        EXPECT_EQ(checked.result.exitStatus(), 1) << scenario;
+        EXPECT_NE(checked.report.find("s.scn: expected at least one command got an empty file or only comments"),
+                  std::string::npos)
+            << checked.report;
+    }
 }
 
 TEST(ScenarioCheck, ShortensAHugeResponseInTheReport) {
@@ -184,6 +215,14 @@ TEST_F(RunScenario, ReportsFailuresWithThePathAndFailsTheRun) {
     std::string path = write("fail.scn", "value 1\n= 2\nvalue 3\n");
     EXPECT_EQ(run(path), 1);
     EXPECT_EQ(out.str(), path + ":2: expected = 2 got = 1\n1 passed, 1 failed\n");
+}
+
+TEST_F(RunScenario, AFolderIsNamedAsSuchAndNoGameIsStarted) {
+    std::filesystem::path folder = directory() / "folder.scn";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(run(folder.string()), 1);
+    EXPECT_EQ(out.str(), folder.string() + ": is a folder, not a scenario file\n0 passed, 1 failed\n");
+    EXPECT_EQ(handlersMade, 0);
 }
 
 TEST_F(RunScenario, AMissingFileIsAFailure) {

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -303,10 +305,10 @@ std::vector<BadFile> badFiles() {
              makeStoreFile(file, 10);
              fs::resize_file(file, 60);
          }},
-        {"folder",
+        {"store cut short by one byte",
          [](const fs::path& file) {
-             fs::create_directory(file);
-             writeBytes(file / "keep.txt", "kept");
+             makeStoreFile(file, 200);
+             fs::resize_file(file, fs::file_size(file) - 1);
          }},
         {"database of another program",
          [](const fs::path& file) { runSql(file, "CREATE TABLE settings (name TEXT, amount REAL)"); }},
@@ -319,10 +321,7 @@ std::vector<BadFile> badFiles() {
 }
 
 // What must come through the move unchanged.
-std::string contentsOf(const fs::path& path) {
-    if (fs::is_directory(path)) return "folder holding " + readBytes(path / "keep.txt");
-    return readBytes(path);
-}
+std::string contentsOf(const fs::path& path) { return readBytes(path); }
 
 TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
     for (const BadFile& bad : badFiles()) {
@@ -470,6 +469,7 @@ std::optional<std::string> openAsOrdinaryUser(const std::string& path) {
         DebugLog log;
         auto store = SqliteStore::open(path, log);
         std::string report = isMemoryStore(store.get()) ? "memory\n" : "file\n";
+        report += "Key0004=" + std::to_string(store->getInt(numberedKey(4))) + "\n";
         for (const std::string& line : errorLines(log)) report += line + "\n";
         ssize_t written = ::write(fds[1], report.data(), report.size());
         ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
@@ -504,9 +504,15 @@ TEST_F(SqliteStoreTest, WithoutWritePermissionTheRunUsesMemoryAndLeavesFilesAlon
         SCOPED_TRACE(path.string());
         std::optional<std::string> report = openAsOrdinaryUser(path.string());
         if (!report) GTEST_SKIP() << "no ordinary account can reach " << folder_;
-        EXPECT_THAT(*report, testing::StartsWith("memory\nerror: "));
+        EXPECT_THAT(*report, testing::StartsWith("memory\n"));
+        EXPECT_THAT(*report, HasSubstr("error: "));
         EXPECT_THAT(*report, HasSubstr(path.string()));
     }
+    // The read-only store's progress is still there to be shown and played.
+    std::optional<std::string> readOnlyReport = openAsOrdinaryUser((readOnly / "settings.db").string());
+    ASSERT_TRUE(readOnlyReport);
+    EXPECT_THAT(*readOnlyReport, HasSubstr("Key0004=5\n"));
+    EXPECT_THAT(*readOnlyReport, HasSubstr("playing on with its saved progress in memory: nothing of this run will be saved"));
     EXPECT_FALSE(fs::exists(locked / "settings.db"));
     EXPECT_EQ(readBytes(readOnly / "settings.db"), savedBytes);
     EXPECT_FALSE(fs::exists(readOnly / "settings.db.corrupt-1"));
@@ -530,6 +536,7 @@ TEST_F(SqliteStoreTest, WriteThatDoesNotFitOnDiskIsLoggedAndTheGameGoesOn) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(77);
         for (int i = 0; i < 100; ++i) store->setInt(numberedKey(i), i);
         std::string report = "Before=" + std::to_string(store->getInt("Before")) + "\n";
+        report += "Key0099=" + std::to_string(store->getInt(numberedKey(99))) + "\n";
         for (const std::string& line : errorLines(log)) report += line + "\n";
         ssize_t written = ::write(fds[1], report.data(), report.size());
         ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
@@ -543,8 +550,10 @@ TEST_F(SqliteStoreTest, WriteThatDoesNotFitOnDiskIsLoggedAndTheGameGoesOn) {
     ::waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot limit file sizes here";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer crashed, status " << status;
-    EXPECT_THAT(report, testing::StartsWith("Before=1\n"));
+    EXPECT_THAT(report, testing::StartsWith("Before=1\nKey0099=99\n"));
     EXPECT_THAT(report, HasSubstr("error: settings store " + path + ": could not write \"Key"));
+    EXPECT_THAT(report, HasSubstr("nothing more of this run will be saved"));
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3) << "one error line for the whole run";
 }
 
 TEST_F(SqliteStoreTest, ReadOfAFileDamagedWhileOpenReturnsZeroAndIsLogged) {
@@ -605,6 +614,193 @@ private:
     const char* name_;
     std::optional<std::string> saved_;
 };
+
+// --- The store's fault cases, with real files and processes ---
+
+// A child process stands in for a run of the game that is killed.
+template <class Body>
+int inChild(Body body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(SqliteStoreTest, ACreationKilledBeforeItsFirstCommitIsRolledBackAndTheFileIsUsed) {
+    const std::string path = storePath();
+    makeStoreFile(path, 3);
+    // Killed in the middle of a transaction that has already written pages
+    // into the file (a tiny cache spills them): a hot rollback journal stays.
+    const int status = inChild([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 500; ++i) {
+            const std::string sql = "INSERT INTO settings VALUES ('Lost" + std::to_string(i) + "', " +
+                                    std::to_string(i) + ")";
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+        ::raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(fs::exists(path + "-journal")) << "the kill left no journal";
+    ASSERT_GT(fs::file_size(path + "-journal"), 0u);
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start after the kill" : "the start after that");
+        log_.clear();
+        auto store = openStore(path);
+        ASSERT_TRUE(isFileStore(store.get())) << testing::PrintToString(log_.all());
+        EXPECT_EQ(store->getInt(numberedKey(2)), 3);
+        EXPECT_FALSE(store->hasKey("Lost0"));
+        store->setInt("Quest", 4 + start);
+        EXPECT_TRUE(errorLines(log_).empty()) << testing::PrintToString(log_.all());
+    }
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+TEST_F(SqliteStoreTest, AStoreCutByOneByteIsTreatedAsDamaged) {
+    const std::string path = storePath();
+    makeStoreFile(path, 200);
+    const std::uintmax_t size = fs::file_size(path);
+    fs::resize_file(path, size - 1);
+    auto store = openStore(path);
+    ASSERT_TRUE(isFileStore(store.get()));
+    std::vector<std::string> errors = errorLines(log_);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("moved it to " + path + ".corrupt-1"));
+    EXPECT_EQ(fs::file_size(path + ".corrupt-1"), size - 1);
+}
+
+TEST_F(SqliteStoreTest, AFolderAtTheStorePathIsRefusedAndNeverMoved) {
+    const fs::path path = storePath();
+    fs::create_directory(path);
+    writeBytes(path / "keep.txt", "kept");
+    auto store = openStore(path.string());
+    expectWorkingMemoryStore(store.get());
+    std::vector<std::string> errors = errorLines(log_);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("it is a folder, which is left as it is"));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(readBytes(path / "keep.txt"), "kept");
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+}
+
+// Another process that takes the store's write lock and keeps it until
+// released (or until this test's end, however it ends).
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            const char answer = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
+            if (::write(ready[1], &answer, 1) != 1) ::_exit(1);
+            char done = 0;
+            (void)::read(release[0], &done, 1);  // returns when the test closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char answer = 0;
+        holding_ = child_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool holding() const { return holding_; }
+    void release() {
+        if (release_ >= 0) ::close(release_);
+        release_ = -1;
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool holding_ = false;
+};
+
+// Another process takes the store's write lock and keeps it: the saved
+// progress is still read, the first write waits a moment and fails, the run
+// goes on in memory, and no later write waits at all.
+TEST_F(SqliteStoreTest, ALockHeldByAnotherProcessCostsOneShortWaitAndLosesNoWriteOfTheRun) {
+    const std::string path = storePath();
+    makeStoreFile(path, 5);
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.holding()) << "the other process could not take the lock";
+
+    auto store = openStore(path);
+    EXPECT_EQ(store->getInt(numberedKey(4)), 5);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) store->setInt("Written" + std::to_string(i), i);
+    store->deleteKey(numberedKey(0));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(waited, std::chrono::seconds(2)) << "a write must not wait for the lock again and again";
+    EXPECT_EQ(store->getInt("Written19"), 19);
+    EXPECT_FALSE(store->hasKey(numberedKey(0)));
+    EXPECT_EQ(store->getInt(numberedKey(3)), 4);
+    std::vector<std::string> errors = errorLines(log_);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("could not write \"Written0\""));
+    EXPECT_THAT(errors[0], HasSubstr("nothing more of this run will be saved"));
+
+    holder.release();
+    store.reset();
+    store = openStore(path);
+    EXPECT_FALSE(store->hasKey("Written0")) << "nothing of the run was saved, as the line said";
+    EXPECT_EQ(store->getInt(numberedKey(0)), 1);
+}
+
+// A real full file system: a tmpfs of 128 KB mounted for the test (root
+// only). The store opened on it plays on in memory once the disk is full.
+TEST_F(SqliteStoreTest, AFullSmallFileSystemKeepsTheProgressAndTheRunsWrites) {
+    const fs::path mountPoint = folder_ / "small";
+    fs::create_directory(mountPoint);
+    if (::geteuid() != 0 ||
+        std::system(("mount -t tmpfs -o size=128k tmpfs '" + mountPoint.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
+    // Unmounted however the test ends.
+    struct Unmount {
+        std::string point;
+        ~Unmount() { EXPECT_EQ(std::system(("umount '" + point + "'").c_str()), 0); }
+    } unmount{mountPoint.string()};
+    const std::string path = (mountPoint / "settings.db").string();
+    {
+        makeStoreFile(path, 5);
+        auto store = openStore(path);
+        ASSERT_TRUE(isFileStore(store.get()));
+        writeBytes(mountPoint / "filler", std::string(512 * 1024, 'x'));  // fills what is left
+        for (int i = 0; i < 300; ++i) store->setInt(numberedKey(1000 + i) + std::string(200, 'k'), i);
+        EXPECT_EQ(store->getInt(numberedKey(4)), 5);
+        EXPECT_EQ(store->getInt(numberedKey(1299) + std::string(200, 'k')), 299);
+        std::vector<std::string> errors = errorLines(log_);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(log_.all());
+        EXPECT_THAT(errors[0], HasSubstr("nothing more of this run will be saved"));
+    }
+    log_.clear();
+    {
+        // A start on the full disk still shows the saved progress.
+        auto store = openStore(path);
+        EXPECT_EQ(store->getInt(numberedKey(4)), 5);
+        store->setInt("Quest", 3);
+        EXPECT_EQ(store->getInt("Quest"), 3);
+    }
+}
 
 TEST(DefaultStorePath, LivesInTheUsersDataFolder) {
     struct Case {

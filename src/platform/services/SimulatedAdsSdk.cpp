@@ -210,9 +210,7 @@ bool SimulatedAdsSdk::tapBanner(AdSlot slot) {
 }
 
 std::vector<std::string> SimulatedAdsSdk::takeRecords() {
-    std::vector<std::string> taken;
-    taken.swap(records_);
-    return taken;
+    return records_.take();
 }
 
 std::vector<SimulatedAdsSdk::ShownBanner> SimulatedAdsSdk::bannersOnScreen() const {
@@ -237,7 +235,7 @@ void SimulatedAdsSdk::track(const std::shared_ptr<Ad>& ad) {
 }
 
 void SimulatedAdsSdk::record(const char* verb, AdSlot slot) {
-    records_.push_back(std::string(verb) + " " + slot.toString());
+    records_.push(std::string(verb) + " " + slot.toString());
 }
 
 void SimulatedAdsSdk::requestLoad(const std::shared_ptr<Ad>& ad) {

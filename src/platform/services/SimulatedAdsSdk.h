@@ -95,7 +95,7 @@ private:
     bool takeOffScreen(bool paid);
 
     ServiceEventQueue events_;
-    std::vector<std::string> records_;
+    RecentLines records_;  // the driver's `ads` record: freed when taken, bounded
     SimulatedSecondAdNetwork second_{records_};
     std::array<std::array<bool, kUnitCount>, 4> fills_{};
     int delay_ = 1;

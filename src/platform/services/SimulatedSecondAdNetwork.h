@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentLines.h"
 #include "platform/services/SecondAdNetwork.h"
 
 namespace bc {
@@ -12,13 +13,13 @@ namespace bc {
 class SimulatedSecondAdNetwork final : public SecondAdNetwork {
 public:
     // records must outlive this object.
-    explicit SimulatedSecondAdNetwork(std::vector<std::string>& records) : records_(records) {}
+    explicit SimulatedSecondAdNetwork(RecentLines& records) : records_(records) {}
 
-    void showInterstitial() override { records_.push_back("second show interstitial"); }
-    void loadRewarded() override { records_.push_back("second load rewarded"); }
+    void showInterstitial() override { records_.push("second show interstitial"); }
+    void loadRewarded() override { records_.push("second load rewarded"); }
 
 private:
-    std::vector<std::string>& records_;
+    RecentLines& records_;
 };
 
 }  // namespace bc

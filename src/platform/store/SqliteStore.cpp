@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/store/MemoryStore.h"
 
@@ -46,6 +49,7 @@ using sqlite::Statement;
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kRunBusyTimeoutMs = 100;
 constexpr int kMaxCorruptCopies = 10000;
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -132,6 +136,35 @@ Failure checkSchema(sqlite3* db) {
     return {Verdict::Ready, {}};
 }
 
+// SQLite writes its file in whole pages; any other size means the end was
+// cut off (a copy or a disk that stopped short), whatever the checks say.
+Failure checkWholePages(sqlite3* db, const std::string& path) {
+    std::string pageSize;
+    int rc = queryText(db, "PRAGMA page_size", &pageSize);
+    if (rc != SQLITE_OK) return failureOf(rc, db);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t page = std::strtoull(pageSize.c_str(), nullptr, 10);
+    if (!error && page > 0 && size % page != 0)
+        return {Verdict::NotAStore, "damaged: " + std::to_string(size) + " bytes is no whole number of pages"};
+    return {Verdict::Ready, {}};
+}
+
+// A creation killed before its first commit leaves a rollback journal that
+// only a writing connection can roll back; a read-only look would fail on it
+// at every start. Rolling it back first is what SQLite does on any write.
+Failure rollBackJournal(const std::string& path) {
+    std::error_code error;
+    if (!fs::exists(path + "-journal", error)) return {Verdict::Ready, {}};
+    int rc = SQLITE_OK;
+    Database db = openDatabase(path, SQLITE_OPEN_READWRITE, rc);
+    if (rc == SQLITE_OK) rc = queryText(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr);
+    if (rc == SQLITE_OK) return {Verdict::Ready, {}};
+    Failure failure = failureOf(rc, db.get());
+    failure.reason = "its rollback journal could not be rolled back: " + failure.reason;
+    return failure;
+}
+
 // Reads the whole file once: the header, every page's structure and the
 // schema. The store is a few dozen keys, so this costs next to nothing.
 Failure inspectExisting(const std::string& path) {
@@ -140,10 +173,15 @@ Failure inspectExisting(const std::string& path) {
     if (rc != SQLITE_OK) return failureOf(rc, db.get());
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+    // The full check, not quick_check: a file cut short can still pass the
+    // quick one with a key lost from the index, which then reads as absent
+    // and is written a second time.
     std::string check;
-    rc = queryText(db.get(), "PRAGMA quick_check", &check);
+    rc = queryText(db.get(), "PRAGMA integrity_check", &check);
     if (rc != SQLITE_OK) return failureOf(rc, db.get());
     if (check != "ok") return {Verdict::NotAStore, "damaged: " + check};
+    Failure cut = checkWholePages(db.get(), path);
+    if (cut.verdict != Verdict::Ready) return cut;
     return checkSchema(db.get());
 }
 
@@ -207,9 +245,14 @@ Failure tryOpen(const std::string& path, SqliteStore::Connection& connection) {
 
     std::error_code error;
     fs::file_status status = fs::status(path, error);
-    if (fs::is_directory(status)) return {Verdict::NotAStore, "it is a folder"};
+    // A folder holds the user's files, whoever put it there: never moved.
+    if (fs::is_directory(status)) return {Verdict::Unusable, "it is a folder, which is left as it is"};
     if (fs::exists(status) && !fs::is_regular_file(status))
         return {Verdict::Unusable, "it is not a regular file"};  // a device or pipe is never ours to move
+    if (fs::exists(status)) {
+        Failure journal = rollBackJournal(path);
+        if (journal.verdict == Verdict::NotAStore) return journal;
+    }
     if (fs::exists(status) && fs::file_size(path, error) > 0) {
         Failure inspected = inspectExisting(path);
         if (inspected.verdict != Verdict::Ready) return inspected;
@@ -243,20 +286,25 @@ bool familyTaken(const std::string& base) {
 // journals go along: a stale journal left beside a fresh store would be
 // replayed into it or deleted, and it may hold the newest of the old data.
 std::string moveAside(const std::string& path, std::string& problem) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
+        problem = "only a regular file is ever moved";
+        return {};
+    }
     for (int n = 1; n <= kMaxCorruptCopies; ++n) {
         std::string target = path + ".corrupt-" + std::to_string(n);
         if (familyTaken(target)) continue;
-        int error = renameWithoutReplacing(path, target);
-        if (error == EEXIST) continue;
-        if (error != 0) {
-            problem = std::strerror(error);
+        int code = renameWithoutReplacing(path, target);
+        if (code == EEXIST) continue;
+        if (code != 0) {
+            problem = std::strerror(code);
             return {};
         }
         for (const char* suffix : kJournalSuffixes) {
             if (!pathTaken(path + suffix)) continue;
-            if ((error = renameWithoutReplacing(path + suffix, target + suffix)) != 0) {
+            if ((code = renameWithoutReplacing(path + suffix, target + suffix)) != 0) {
                 problem = "moved the file to " + target + " but not its journal " + path + suffix + ": " +
-                          std::strerror(error);
+                          std::strerror(code);
                 return {};
             }
         }
@@ -269,6 +317,47 @@ std::string moveAside(const std::string& path, std::string& problem) {
 std::unique_ptr<SettingsStore> runInMemory(DebugLog& log, const std::string& text) {
     log.error(text + "; using a store in memory: nothing of this run will be saved");
     return std::make_unique<MemoryStore>();
+}
+
+// Every key and value of the store the connection reads; nullopt when it
+// cannot be read to the end.
+std::optional<std::vector<std::pair<std::string, std::int32_t>>> readAll(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &raw, nullptr);
+    Statement rows(raw);
+    if (rc != SQLITE_OK) return std::nullopt;
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const char* key = static_cast<const char*>(sqlite3_column_blob(raw, 0));
+        const int size = sqlite3_column_bytes(raw, 0);
+        const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            continue;  // read as absent, as getInt() does
+        entries.emplace_back(std::string(key ? key : "", static_cast<std::size_t>(size)),
+                             static_cast<std::int32_t>(value));
+    }
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return entries;
+}
+
+std::unique_ptr<MemoryStore> memoryCopy(const std::vector<std::pair<std::string, std::int32_t>>& entries) {
+    auto copy = std::make_unique<MemoryStore>();
+    for (const auto& [key, value] : entries) copy->setInt(key, value);
+    return copy;
+}
+
+// A store that can be read but not written (a read-only file, a full disk, a
+// lock held by another program) still holds the player's progress: the run
+// plays on a copy of it in memory.
+std::unique_ptr<SettingsStore> playOnACopy(const std::string& path, DebugLog& log, const std::string& reason) {
+    int rc = SQLITE_OK;
+    Database db = openDatabase(path, SQLITE_OPEN_READONLY, rc);
+    std::optional<std::vector<std::pair<std::string, std::int32_t>>> entries;
+    if (rc == SQLITE_OK && checkSchema(db.get()).verdict == Verdict::Ready) entries = readAll(db.get());
+    if (!entries) return runInMemory(log, "cannot open settings store " + path + " (" + reason + ")");
+    log.error("cannot write settings store " + path + " (" + reason +
+              "); playing on with its saved progress in memory: nothing of this run will be saved");
+    return memoryCopy(*entries);
 }
 
 fs::path homeFolder() {
@@ -294,8 +383,16 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const std::string& path, DebugL
                   " and started a fresh store");
         failure = tryOpen(path, *connection);
     }
-    if (failure.verdict != Verdict::Ready)
+    if (failure.verdict != Verdict::Ready) {
+        connection = std::make_unique<Connection>();
+        std::error_code error;
+        if (fs::is_regular_file(path, error) && fs::file_size(path, error) > 0)
+            return playOnACopy(path, log, failure.reason);
         return runInMemory(log, "cannot open settings store " + path + " (" + failure.reason + ")");
+    }
+    // Waiting for another program's lock freezes the game: after the start,
+    // a write waits a moment only, and a failed one moves the run to memory.
+    sqlite3_busy_timeout(connection->db.get(), kRunBusyTimeoutMs);
     return std::make_unique<SqliteStore>(std::move(connection), path, log);
 }
 
@@ -331,6 +428,7 @@ private:
 }  // namespace
 
 std::int32_t SqliteStore::getInt(std::string_view key) const {
+    if (fallback_) return fallback_->getInt(key);
     Use use(connection_->select.get());
     int rc = use.stepAfter(use.bindKey(key));
     if (rc == SQLITE_DONE) return 0;
@@ -350,13 +448,22 @@ std::int32_t SqliteStore::getInt(std::string_view key) const {
 }
 
 void SqliteStore::setInt(std::string_view key, std::int32_t value) {
-    Use use(connection_->upsert.get());
-    int rc = use.bindKey(key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(use.get(), 2, value);
-    if (use.stepAfter(rc) != SQLITE_DONE) reportFailure("write", key);
+    if (fallback_) return fallback_->setInt(key, value);
+    bool written = false;
+    {
+        Use use(connection_->upsert.get());
+        int rc = use.bindKey(key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(use.get(), 2, value);
+        written = use.stepAfter(rc) == SQLITE_DONE;
+    }
+    if (!written) {
+        playOnInMemory("write", key);
+        fallback_->setInt(key, value);
+    }
 }
 
 bool SqliteStore::hasKey(std::string_view key) const {
+    if (fallback_) return fallback_->hasKey(key);
     Use use(connection_->select.get());
     int rc = use.stepAfter(use.bindKey(key));
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("look up", key);
@@ -364,8 +471,28 @@ bool SqliteStore::hasKey(std::string_view key) const {
 }
 
 void SqliteStore::deleteKey(std::string_view key) {
-    Use use(connection_->remove.get());
-    if (use.stepAfter(use.bindKey(key)) != SQLITE_DONE) reportFailure("delete", key);
+    if (fallback_) return fallback_->deleteKey(key);
+    bool deleted = false;
+    {
+        Use use(connection_->remove.get());
+        deleted = use.stepAfter(use.bindKey(key)) == SQLITE_DONE;
+    }
+    if (!deleted) {
+        playOnInMemory("delete", key);
+        fallback_->deleteKey(key);
+    }
+}
+
+// A write that fails (full disk, a lock held by another program, a file made
+// read-only) must not be lost from the run: a write is visible to every
+// later read. The run goes on with a copy of the store in memory, said once.
+void SqliteStore::playOnInMemory(const char* action, std::string_view key) {
+    const std::string reason = sqlite3_errmsg(connection_->db.get());
+    std::optional<std::vector<std::pair<std::string, std::int32_t>>> entries = readAll(connection_->db.get());
+    fallback_ = entries ? memoryCopy(*entries) : std::make_unique<MemoryStore>();
+    log_.error("settings store " + path_ + ": could not " + action + " \"" + std::string(key) + "\": " + reason +
+               (entries ? "; playing on with its saved progress in memory: nothing more of this run will be saved"
+                        : "; its progress cannot be read either: playing on with an empty store in memory"));
 }
 
 void SqliteStore::reportFailure(const char* action, std::string_view key) const {

@@ -28,14 +28,24 @@ class SqliteStore : public SettingsStore {
 public:
     // Opens the store at `path` and never fails:
     // - a missing folder is created, a missing file becomes a fresh store;
-    // - something at `path` that is not a store (not a database, damaged, a
-    //   folder, a database of another schema) is renamed to the first free
-    //   "PATH.corrupt-N" (with its journal files), never replacing anything;
-    //   an error line names the new path and a fresh store is made at `path`;
-    // - a location that cannot be written (no permission, a folder that
-    //   cannot be made, a read-only file, a device, a path such as "saves/"
-    //   that names a folder) gives an error line and a MemoryStore: the run
-    //   plays normally but saves nothing.
+    // - a rollback journal left by a killed creation is rolled back;
+    // - a file at `path` that is not a store (not a database, damaged or cut
+    //   short as the full integrity check and the page count tell, a database
+    //   of another schema) is renamed to the first free "PATH.corrupt-N"
+    //   (with its journal files), never replacing anything; an error line
+    //   names the new path and a fresh store is made at `path`;
+    // - a store that can be read but not written (a read-only file, a full
+    //   disk, a lock held by another program) gives an error line and a
+    //   MemoryStore holding a copy of it: the saved progress is shown and
+    //   played, and nothing of the run is saved;
+    // - a location that cannot be used at all (no permission, a folder that
+    //   cannot be made, a folder at `path`, which is never moved, a device, a
+    //   path such as "saves/" that names a folder) gives an error line and an
+    //   empty MemoryStore: the run plays normally but saves nothing.
+    // After the start, a write that fails (the disk fills, another program
+    // takes a lock, waited for 0.1 s at most) is logged once and the rest of
+    // the run plays on a copy of the store in memory, so a write is always
+    // visible to the reads after it.
     // `log` must outlive the returned store.
     static std::unique_ptr<SettingsStore> open(const std::string& path, DebugLog& log);
 
@@ -55,8 +65,10 @@ public:
 
 private:
     void reportFailure(const char* action, std::string_view key) const;
+    void playOnInMemory(const char* action, std::string_view key);
 
     std::unique_ptr<Connection> connection_;
+    std::unique_ptr<SettingsStore> fallback_;  // after a failed write: the rest of the run
     std::string path_;
     DebugLog& log_;
 };
