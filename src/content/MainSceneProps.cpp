@@ -165,7 +165,7 @@ namespace {
 PropSpec teaOnTheSideTable() {
     const Vec3 cupAt = D(-4.8f, 7.2f, 0.5f);
     PropSpec cup = thing("cup on the side table", {cupAt, 0}, cylinderLook(0.08f, 0.1f, Paint::Furniture), false);
-    cup.children = {cameraAt("the sitting-room view", D(-7.5f, 1.5f, 1.8f) - cupAt, D(-7.5f, 6.5f, 1.3f), true)};
+    cup.children = {cameraAt("the sitting-room view", D(-7.5f, 2.6f, 1.7f) - cupAt, D(-7.5f, 6.5f, 1.25f), true)};
     return cup;
 }
 

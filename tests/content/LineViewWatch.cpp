@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "story/CustomCutScene.h"
 
 namespace bc::views {
@@ -74,11 +75,13 @@ void LineViewWatch::judge(Source& source, int stage, const std::string& text, bo
     }
     LineSeen& line = lines_[source.entry];
     if (!line.known() || screenIsDark()) return;
+    std::optional<ScreenRect> panel;
+    if (upOnScreen(d.discusionbackground)) panel = UiRect::rectOf(*d.discusionbackground);
     // The best view of the person over all their figures shown now.
     Sight best;
     best.why = "the " + line.person + " is not in the scene";
     for (const Figure& f : speaker.figures) {
-        Sight s = sight_.look(headOf(*f.body), *f.own);
+        Sight s = sight_.look(headOf(*f.body), *f.own, panel);
         if (s.seen || best.camera.empty()) best = s;
         if (s.seen) break;
     }

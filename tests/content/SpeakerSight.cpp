@@ -85,7 +85,7 @@ const MeshRenderer* SpeakerSight::blocker(const Vec3& eye, const Vec3& head, con
     return nearest;
 }
 
-Sight SpeakerSight::look(const Vec3& head, const GameObject& own) {
+Sight SpeakerSight::look(const Vec3& head, const GameObject& own, std::optional<ScreenRect> panel) {
     Sight s;
     const Camera* camera = Camera::activeCamera(engine_);
     if (!camera) {
@@ -104,6 +104,12 @@ Sight SpeakerSight::look(const Vec3& head, const GameObject& own) {
         std::snprintf(where, sizeof where, "the head is outside the middle of the frame (at %.0f %%, %.0f %% from the top left)",
                       (s.onScreen.x + 1) * 50, (1 - s.onScreen.y) * 50);
         s.why = where;
+        return s;
+    }
+    const Vec2 pixel{(s.onScreen.x + 1) * 0.5f * ScreenRect::kReferenceWidth,
+                     (1 - s.onScreen.y) * 0.5f * ScreenRect::kReferenceHeight};
+    if (panel && panel->contains(pixel)) {
+        s.why = "the head is under the dialogue panel";
         return s;
     }
     if (const MeshRenderer* wall = blocker(camera->transform().position(), head, own)) {

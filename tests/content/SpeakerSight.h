@@ -6,10 +6,12 @@
 // on the line from the eye to the head. The speaker's own objects do not
 // count, nor do see-through ones (glass, goal glows).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/ui/ScreenRect.h"
 
 namespace bc {
 class Engine;
@@ -35,8 +37,9 @@ public:
     explicit SpeakerSight(Engine& engine) : engine_(engine) {}
 
     // The head as the active camera shows it; `own` is the root of the
-    // speaker's own objects (body, hand props), looked through.
-    Sight look(const Vec3& head, const GameObject& own);
+    // speaker's own objects (body, hand props), looked through. A head
+    // under `panel` (the dialogue panel over the view) is not seen either.
+    Sight look(const Vec3& head, const GameObject& own, std::optional<ScreenRect> panel = std::nullopt);
 
 private:
     void collect();

@@ -92,6 +92,16 @@ TEST_F(SpeakerSightTest, TheHeadMustLieInTheMiddleOfTheFrame) {
     }
 }
 
+TEST_F(SpeakerSightTest, AHeadUnderTheDialoguePanelIsNotSeen) {
+    camera_->transform().lookAt({0, 3.4f, 0});  // the head at 77 % down the frame, inside its middle
+    EXPECT_TRUE(look().seen) << look().why;
+    const bc::ScreenRect panel{140, 540, 1000, 150};
+    const bc::views::Sight s = sight.look(head(), *figure_, panel);
+    EXPECT_FALSE(s.seen);
+    EXPECT_EQ(s.why, "the head is under the dialogue panel");
+    EXPECT_TRUE(sight.look(head(), *figure_, bc::ScreenRect{140, 600, 1000, 90}).seen);
+}
+
 TEST_F(SpeakerSightTest, TheFrameIsTheHighestEnabledCameraOnAnActiveObject) {
     bc::GameObject& other = engine.createObject("other camera");
     other.transform().setPosition({0, 1.6f, -6});
