@@ -112,15 +112,14 @@ protected:
     static inline int status_ = -1;
 };
 
-TEST_F(SpeakersInView, TheBotFinishesEveryStageItWatches) {
-    EXPECT_EQ(status_, 0) << play_.str();
+// One test over the one play: ctest runs each test in a process of its own.
+TEST_F(SpeakersInView, EveryLineOfTheStagesShowsItsSpeaker) {
+    ASSERT_EQ(status_, 0) << play_.str();
     std::set<int> stages;
     for (const auto& l : watch_->lines()) stages.insert(l.stage);
-    // Stages 1 to 14 speak (stage 0's opening is skipped by the bot, its child talks on the caption panel).
-    EXPECT_GE(stages.size(), 13u);
-}
-
-TEST_F(SpeakersInView, EveryLineShowsItsSpeaker) {
+    // Stages 1 to 11 and 13 speak; stage 0's child talks on the caption panel
+    // (the bot skips its opening); stages 12 and 14 have no lines.
+    EXPECT_EQ(stages, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}));
     std::cout << watch_->report();
     for (const auto& l : watch_->lines()) {
         if (!l.known()) continue;
