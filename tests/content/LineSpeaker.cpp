@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "SpeakerSight.h"
 
 namespace bc::views {
 
@@ -39,14 +40,42 @@ const GameObject* ownerOf(const MeshRenderer& r) {
     return &r.gameObject();
 }
 
-// Every shown figure drawn in the colours of the person's avatar.
-std::vector<Figure> figuresInColoursOf(const GameManager& d, const std::string& person) {
+bool isAvatar(const GameManager& d, const GameObject* o) {
+    for (const auto* list : {&d.woman1, &d.man1})
+        for (const GameObject* a : *list)
+            if (a == o) return true;
+    return o == d.Dealer || o == d.child;
+}
+
+// The person's avatars that are shown: for the spouses both pairs' (one of
+// each is played), else the one avatar.
+std::vector<const GameObject*> avatarsOf(const GameManager& d, const std::string& person) {
+    std::vector<const GameObject*> out;
+    auto add = [&](const std::vector<bc::GameObject*>& list, std::size_t i) {
+        if (i < list.size()) out.push_back(list[i]);
+    };
+    if (person == "wife" || person == "husband") {
+        const bool wife = person == "wife";
+        add(wife ? d.woman1 : d.man1, 0);
+        add(wife ? d.man1 : d.woman1, 1);
+    } else if (const GameObject* a = avatarOf(d, person)) {
+        out.push_back(a);
+    }
+    return out;
+}
+
+// Every shown figure of the person: the avatars, and the cut-scene figures
+// drawn in the colours of the person's avatar.
+std::vector<Figure> figuresOf(const GameManager& d, const std::string& person) {
     std::vector<Figure> out;
+    for (const GameObject* a : avatarsOf(d, person))
+        if (liveAndShown(a) && a->child(2)) out.push_back({a, a->child(2)->transform().position()});
     const MeshRenderer* reference = bodyOf(avatarOf(d, person));
     if (!reference || !reference->material()) return out;
     for (const MeshRenderer* r : d.engine().findObjectsOfType<MeshRenderer>()) {
         if (!r->visible() || r->shape() != MeshRenderer::Shape::Capsule || r->material() != reference->material()) continue;
-        out.push_back({ownerOf(*r), r});
+        const GameObject* own = ownerOf(*r);
+        if (!isAvatar(d, own)) out.push_back({own, headOf(*r)});
     }
     return out;
 }
@@ -55,7 +84,7 @@ std::vector<Figure> figuresNamed(const GameManager& d, const std::string& name) 
     std::vector<Figure> out;
     for (const GameObject* o : d.engine().objects())
         if (o->name() == name && liveAndShown(o))
-            if (const auto* r = o->getComponent<MeshRenderer>()) out.push_back({o, r});
+            if (const auto* r = o->getComponent<MeshRenderer>()) out.push_back({o, headOf(*r)});
     return out;
 }
 
@@ -98,7 +127,7 @@ Speaker speakerOf(const GameManager& d, const std::string& line) {
         s.person = "shopkeeper";
     }
     if (s.person == "shopkeeper") s.figures = figuresNamed(d, "the shopkeeper");
-    else if (!s.person.empty()) s.figures = figuresInColoursOf(d, s.person);
+    else if (!s.person.empty()) s.figures = figuresOf(d, s.person);
     return s;
 }
 

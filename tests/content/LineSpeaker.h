@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
+
 class GameManager;
 
 namespace bc {
@@ -19,10 +21,13 @@ class MeshRenderer;
 
 namespace bc::views {
 
-// One drawn figure of a person: its body and the root of its own objects.
+// One shown figure of a person: where its head is and the root of its own
+// objects. An avatar's head is its look-at point (numbered child 2, the
+// point the follow camera looks at); a cut-scene figure's is read off its
+// drawn body.
 struct Figure {
     const GameObject* own = nullptr;
-    const MeshRenderer* body = nullptr;
+    Vec3 head{0, 0, 0};
 };
 
 struct Speaker {

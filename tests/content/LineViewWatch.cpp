@@ -81,7 +81,7 @@ void LineViewWatch::judge(Source& source, int stage, const std::string& text, bo
     Sight best;
     best.why = "the " + line.person + " is not in the scene";
     for (const Figure& f : speaker.figures) {
-        Sight s = sight_.look(headOf(*f.body), *f.own, panel);
+        Sight s = sight_.look(f.head, *f.own, panel);
         if (s.seen || best.camera.empty()) best = s;
         if (s.seen) break;
     }
