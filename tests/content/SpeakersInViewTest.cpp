@@ -2,13 +2,16 @@
 // to 14 once, as `brindlecove autoplay --stages 0-14` does, while a watcher
 // looks at each frame it lets run. For every line up on a lit screen the
 // speaker's head must lie in the middle 60 % of the frame of the camera
-// drawing it, with no drawn opaque object in between (SpeakerSight). Who
-// speaks comes from the line's speaker label (LineSpeaker); the dealer on
-// the telephone is seen on the caller, the one a player watches during a
-// call. Lines without a label are listed, not guessed.
+// drawing it, clear of the dialogue panel, with no drawn opaque object in
+// between (SpeakerSight); frames under a dark fade show no one and are not
+// judged. Who speaks comes from the line's speaker label (LineSpeaker); the
+// dealer on the telephone is seen on the caller, the one a player watches
+// during a call. Lines without a label are listed, not guessed.
 //
-// The lines a camera cannot mend are listed below with the reason; one of
-// them that passes again must leave the list.
+// The lines the conversation and cut-scene cameras cannot mend are listed
+// below with the reason; one of them that passes again must leave the list.
+// On failure the test names the stage, the line and the camera; the full
+// report (per stage, lines checked and failing) is printed on every run.
 #include <gtest/gtest.h>
 
 #include <iostream>
