@@ -1,6 +1,7 @@
 // Every dialogue line of the fifteen stages is seen: the bot plays stages 0
-// to 14 once, as `brindlecove autoplay --stages 0-14` does, while a watcher
-// looks at each frame it lets run. For every line up on a lit screen the
+// to 14 as `brindlecove autoplay --stages 0-14` does, once with each pair of
+// avatars (the speaker names follow the pair), while a watcher looks at each
+// frame it lets run. For every line up on a lit screen the
 // speaker's head must lie in the middle 60 % of the frame of the camera
 // drawing it, clear of the dialogue panel, with no drawn opaque object in
 // between (SpeakerSight); frames under a dark fade show no one and are not
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,17 +51,18 @@ private:
     bc::views::LineViewWatch& watch_;
 };
 
-// Lines no camera can show, by stage, text and showing, and why.
+// Lines no camera can show, by stage, text, showing and pair, and why.
 struct LeftLine {
     int stage;
     const char* text;
     const char* reason;
     int occurrence = 1;
+    int pair = -1;  // the pair played (-1: either)
 };
 
-// The openings' sets hold a figure dressed as the played avatar at most:
-// the other spouse (and on stages 1 and 5 to 9 both) speaks over the set
-// unseen. Showing them takes a figure in the set, not a camera.
+// The openings' sets hold one spouse at most: the other (and on stages 1
+// and 5 to 9 both) speaks over the set unseen. Showing them takes a figure
+// in the set, not a camera.
 constexpr const char* kNoFigure = "the opening's set has no figure of the speaker";
 // The tour stops of house F show no camera of their own: the follow camera,
 // close behind the partner in F's bedroom, frames the dealer and the player
@@ -69,9 +72,6 @@ constexpr const char* kFollowCamera = "seen through the follow camera, which fra
 const LeftLine kLeft[] = {
     {1, "Wife: What a storm last night!", kNoFigure},
     {1, "Husband: The rain knocked everything over. Let's put it all back.", kNoFigure},
-    {2, "Husband: We need a new house. Let's find a property dealer.", kNoFigure},
-    {3, "Husband: The rent for that house is more than we have.", kNoFigure},
-    {4, "Wife: The dealer is waiting for us at the new house.", kNoFigure},
     {5, "Wife: We move tomorrow!", kNoFigure},
     {5, "Husband: Let's pack the hall, the bedroom and the kitchen.", kNoFigure},
     {6, "Husband: Everything is packed.", kNoFigure},
@@ -82,7 +82,16 @@ const LeftLine kLeft[] = {
     {8, "Husband: Let's unpack and brighten up the living room. Then I'll call the furniture shop.", kNoFigure},
     {9, "Wife: Listen! The children are laughing outside.", kNoFigure},
     {9, "Husband: Let's go out. The flowers need water, too.", kNoFigure},
-    {10, "Husband: Take the bank card, and let's drive to the shopping center.", kNoFigure},
+    // The sets of stages 2, 3 and 10 show the played spouse, stage 4's the
+    // partner: the other one speaks unseen.
+    {2, "Husband: We need a new house. Let's find a property dealer.", kNoFigure, 1, 0},
+    {3, "Husband: The rent for that house is more than we have.", kNoFigure, 1, 0},
+    {4, "Wife: The dealer is waiting for us at the new house.", kNoFigure, 1, 0},
+    {10, "Husband: Take the bank card, and let's drive to the shopping center.", kNoFigure, 1, 0},
+    {2, "Wife: Look at these cracks, the whole house is damaged!", kNoFigure, 1, 1},
+    {3, "Wife: The park is full of coins today. Let's drive over and collect them!", kNoFigure, 1, 1},
+    {4, "Husband: Then let's take the car!", kNoFigure, 1, 1},
+    {10, "Wife: We need a few things for the new home.", kNoFigure, 1, 1},
     {13, "Dealer:This is the BedRoom....", kFollowCamera},
     {13, "Client:ok..", kFollowCamera, 2},
     {13, "Dealer:Let's come I show you the Kitchen....", kFollowCamera},
@@ -91,44 +100,48 @@ const LeftLine kLeft[] = {
     {13, "Dealer:Let's come I show you the kitchen", kFollowCamera},
 };
 
-class SpeakersInView : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        engine_ = new bc::Engine;
-        bc::setUpGame(*engine_);
-        watch_ = new bc::views::LineViewWatch(*engine_);
-        WatchedHands hands(*engine_, *watch_);
-        bc::AutoplaySession session(*engine_, play_, hands);
+// One play of the fifteen stages with the pair the player chose, watched.
+struct WatchedPlay {
+    std::unique_ptr<bc::Engine> engine = std::make_unique<bc::Engine>();
+    std::unique_ptr<bc::views::LineViewWatch> watch;
+    std::ostringstream out;
+    int status = -1;
+
+    explicit WatchedPlay(int pair) {
+        bc::setUpGame(*engine);
+        // The selection screen's record of the pair: "car1" for pair 0, "car2" for pair 1.
+        engine->settings().setInt("car1", pair == 0 ? 1 : 0);
+        engine->settings().setInt("car2", pair == 1 ? 1 : 0);
+        watch = std::make_unique<bc::views::LineViewWatch>(*engine);
+        WatchedHands hands(*engine, *watch);
+        bc::AutoplaySession session(*engine, out, hands);
         bc::AutoplayOptions options;
         options.stages = true;
         options.first = 0;
         options.last = 14;
-        status_ = bc::playAutoplay(session, options, play_);
+        status = bc::playAutoplay(session, options, out);
     }
-    static void TearDownTestSuite() {
-        delete watch_;
-        delete engine_;
-    }
-    static inline bc::Engine* engine_ = nullptr;
-    static inline bc::views::LineViewWatch* watch_ = nullptr;
-    static inline std::ostringstream play_;
-    static inline int status_ = -1;
 };
 
-// One test over the one play: ctest runs each test in a process of its own.
-TEST_F(SpeakersInView, EveryLineOfTheStagesShowsItsSpeaker) {
-    ASSERT_EQ(status_, 0) << play_.str();
+class SpeakersInView : public ::testing::TestWithParam<int> {};
+
+// One test per pair over one play: ctest runs each test in a process of its own.
+TEST_P(SpeakersInView, EveryLineOfTheStagesShowsItsSpeaker) {
+    const int pair = GetParam();
+    const WatchedPlay play(pair);
+    ASSERT_EQ(play.status, 0) << play.out.str();
     std::set<int> stages;
-    for (const auto& l : watch_->lines()) stages.insert(l.stage);
+    for (const auto& l : play.watch->lines()) stages.insert(l.stage);
     // Stages 1 to 11 and 13 speak; stage 0's child talks on the caption panel
     // (the bot skips its opening); stages 12 and 14 have no lines.
     EXPECT_EQ(stages, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}));
-    std::cout << watch_->report();
-    for (const auto& l : watch_->lines()) {
+    std::cout << "pair " << pair << ":\n" << play.watch->report();
+    for (const auto& l : play.watch->lines()) {
         if (!l.known()) continue;
         const LeftLine* left = nullptr;
         for (const LeftLine& k : kLeft)
-            if (k.stage == l.stage && l.text == k.text && k.occurrence == l.occurrence) left = &k;
+            if (k.stage == l.stage && l.text == k.text && k.occurrence == l.occurrence && (k.pair < 0 || k.pair == pair))
+                left = &k;
         if (left) {
             std::cout << "left: stage " << l.stage << ", \"" << l.text << "\": " << left->reason << '\n';
             EXPECT_FALSE(l.passed()) << "stage " << l.stage << ", \"" << l.text
@@ -140,5 +153,8 @@ TEST_F(SpeakersInView, EveryLineOfTheStagesShowsItsSpeaker) {
                                                   : " from camera \"" + l.unseenCamera + "\": " + l.why);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPairs, SpeakersInView, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Pair" + std::to_string(info.param); });
 
 }  // namespace
