@@ -20,7 +20,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #include "LineViewWatch.h"
 #include "bot/AutoplayCommand.h"
