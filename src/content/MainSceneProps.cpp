@@ -157,6 +157,20 @@ void MainSceneBuilder::buildStandPoints() {
         d_->OtherPlayerPositions.push_back(&object("OtherPlayerPositions[" + std::to_string(i) + "] (unused)"));
 }
 
+namespace {
+
+// The tea set down on the side table, and with it the view of the sitting
+// room: the couple on the sofa and in the armchair, from the middle of the
+// room, for the talk and the call that follow the tea (stage 11).
+PropSpec teaOnTheSideTable() {
+    const Vec3 cupAt = D(-4.8f, 7.2f, 0.5f);
+    PropSpec cup = thing("cup on the side table", {cupAt, 0}, cylinderLook(0.08f, 0.1f, Paint::Furniture), false);
+    cup.children = {cameraAt("the sitting-room view", D(-7.5f, 2.6f, 1.7f) - cupAt, D(-7.5f, 6.5f, 1.25f), true)};
+    return cup;
+}
+
+}  // namespace
+
 // The tea errand's cups and spots in D, the phones, the phones in the
 // family's hands and the seats.
 void MainSceneBuilder::buildErrandProps() {
@@ -165,8 +179,7 @@ void MainSceneBuilder::buildErrandProps() {
               nullptr, -1),
         named(*this, "cup in the hand of pair 0"),
         named(*this, "cup in the hand of pair 1"),
-        &prop(thing("cup on the side table", {D(-4.8f, 7.2f, 0.5f), 0}, cylinderLook(0.08f, 0.1f, Paint::Furniture), false),
-              nullptr, -1),
+        &prop(teaOnTheSideTable(), nullptr, -1),
         &prop(point("tea stand spot at the counter", {D(-2.5f, -6.4f), kSouth}), nullptr, -1),
         &prop(point("tea stand spot before the armchair", {D(-6, 5.2f), kNorth}), nullptr, -1),
     };

@@ -38,7 +38,9 @@ StageTable stageTable02() {
     t.rootChildren = {
         group("speaker views", {},
               {cameraAt("the customer's view", C(0.6f, 7.6f, 1.9f), C(0, 4.4f, 1.4f)),
-               cameraAt("the dealer's view", C(-0.6f, 3.2f, 1.8f), C(0, 7.3f, 1.5f))}),
+               // Far enough behind the couple that their shoulders stay at the
+               // edge of the frame and the dealer behind his desk fills it.
+               cameraAt("the dealer's view", C(-1.6f, 2.2f, 1.9f), C(0, 7.3f, 1.5f))}),
         [] {
             PropSpec line = triggerProp("the hand-over line", {C(0, 4.4f), kNorth}, cylinder(0.6f), {"finshLine"}, false);
             line.children = {thing("the visitor slip", {{0, 1.0f, 1.2f}, 0}, boxLook({0.2f, 0.01f, 0.3f}, Paint::Furniture))};

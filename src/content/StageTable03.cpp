@@ -110,7 +110,9 @@ StageTable stageTable03() {
         group("the paint set", {}, {bench}, false),
         parkingSign("B's Parking sign", B(34, 26)),
         group("the park's bystanders", {}, bystanders()),
-        joins(cameraAt("talk camera over the shoulder", B(-5.2f, 8.2f, 1.7f), B(-6, 4.4f, 1.0f)), &GameManager::lvl4TalkCams),
+        // The player's side speaks to this one (camera 0): over the partner's
+        // shoulder onto her face, not onto the back of her head.
+        joins(cameraAt("talk camera over the shoulder", B(-6.9f, 2.6f, 1.6f), B(-6, 6.4f, 1.45f)), &GameManager::lvl4TalkCams),
         joins(cameraAt("talk camera on the partner", B(-6.8f, 6.8f, 1.4f), B(-6, 4.2f, 1.1f)), &GameManager::lvl4TalkCams),
     };
 

@@ -1,0 +1,130 @@
+#include "LineViewWatch.h"
+
+#include <sstream>
+
+#include "director/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "story/CustomCutScene.h"
+
+namespace bc::views {
+
+namespace {
+
+// A fade this dark hides the 3D view.
+constexpr float kDark = 0.5f;
+
+bool upOnScreen(const GameObject* o) { return o && !o->isPendingDestroy() && o->activeInHierarchy() && Canvas::isShown(*o); }
+
+bool darkens(const Image* fade) {
+    return fade && fade->enabled() && upOnScreen(&fade->gameObject()) &&
+           fade->color().a * CanvasGroup::alphaAt(fade->gameObject()) >= kDark;
+}
+
+// The caption panel's label, when it is up.
+const Text* captionUp(const GameManager& d) {
+    const auto* cut = d.gameObject().getComponent<CustomCutScene>();
+    if (!cut || !upOnScreen(cut->TextPanel)) return nullptr;
+    const GameObject* label = cut->TextPanel->child(0);
+    const Text* t = label ? label->getComponent<Text>() : nullptr;
+    return t && t->enabled() ? t : nullptr;
+}
+
+}  // namespace
+
+bool LineViewWatch::screenIsDark() const {
+    const auto* d = engine_.findObjectOfType<GameManager>();
+    return d && (darkens(d->imageFade) || darkens(d->imageFade1));
+}
+
+void LineViewWatch::afterFrame() {
+    if (engine_.scenes().currentScene() != "MainScene") return;
+    const auto* d = engine_.findObjectOfType<GameManager>();
+    if (!d || !d->discusion) return;
+    if (d->Level != stage_) {
+        stage_ = d->Level;
+        label_ = {};
+        caption_ = {};
+    }
+    if (upOnScreen(d->discusionbackground) && d->discusion->enabled() && !d->discusion->text().empty())
+        judge(label_, d->Level, d->discusion->text(), false);
+    if (const Text* caption = captionUp(*d)) judge(caption_, d->Level, caption->text(), true);
+}
+
+// A caption counts only when it quotes someone (`labelled`): the panel
+// also tells the player what happened.
+void LineViewWatch::judge(Source& source, int stage, const std::string& text, bool labelled) {
+    if (labelled && speakerLabel(text).empty()) return;
+    const auto& d = *engine_.findObjectOfType<GameManager>();
+    const Speaker speaker = speakerOf(d, text);
+    if (text != source.last || source.entry < 0) {
+        source.last = text;
+        source.entry = static_cast<int>(lines_.size());
+        LineSeen line;
+        line.stage = stage;
+        line.text = text;
+        for (const LineSeen& earlier : lines_)
+            if (earlier.stage == stage && earlier.text == text) ++line.occurrence;
+        line.person = speaker.person;
+        line.note = speaker.note;
+        lines_.push_back(line);
+    }
+    LineSeen& line = lines_[source.entry];
+    if (!line.known() || screenIsDark()) return;
+    std::optional<ScreenRect> panel;
+    if (upOnScreen(d.discusionbackground)) panel = UiRect::rectOf(*d.discusionbackground);
+    // The best view of the person over all their figures shown now.
+    Sight best;
+    best.why = "the " + line.person + " is not in the scene";
+    for (const Figure& f : speaker.figures) {
+        Sight s = sight_.look(f.head, *f.own, panel);
+        if (s.seen || best.camera.empty()) best = s;
+        if (s.seen) break;
+    }
+    if (best.camera.empty()) {
+        Sight none = sight_.look({0, 0, 0}, d.gameObject());
+        best.camera = none.camera;
+    }
+    if (line.frames == 0) line.firstCamera = best.camera;
+    ++line.frames;
+    if (!best.seen && line.unseenFrames++ == 0) {
+        line.unseenCamera = best.camera;
+        line.why = best.why;
+    }
+}
+
+std::string LineViewWatch::report() const {
+    std::map<int, std::pair<int, int>> perStage;  // checked, failing
+    std::ostringstream failures, unknown;
+    int unknownCount = 0;
+    for (const LineSeen& l : lines_) {
+        if (!l.known()) {
+            ++unknownCount;
+            unknown << "  stage " << l.stage << ": \"" << l.text << "\"\n";
+            continue;
+        }
+        auto& [checked, failing] = perStage[l.stage];
+        ++checked;
+        if (l.passed()) continue;
+        ++failing;
+        failures << "  stage " << l.stage << ", \"" << l.text << "\"" << (l.occurrence > 1 ? " (showing " + std::to_string(l.occurrence) + ")" : "") << " (the " << l.person
+                 << (l.note.empty() ? "" : "; " + l.note) << "): ";
+        if (l.frames == 0) failures << "shown only while the screen is dark\n";
+        else
+            failures << "camera \"" << l.unseenCamera << "\", " << l.why << " (" << l.unseenFrames << " of " << l.frames
+                     << " frames)\n";
+    }
+    std::ostringstream out;
+    out << "lines checked and failing, by stage:\n";
+    for (const auto& [stage, counts] : perStage)
+        out << "  stage " << stage << ": " << counts.first << " checked, " << counts.second << " failing\n";
+    out << "failing lines:\n" << failures.str();
+    out << unknownCount << " lines without a known speaker (no speaker label), not checked:\n" << unknown.str();
+    return out.str();
+}
+
+}  // namespace bc::views

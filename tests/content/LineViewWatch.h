@@ -1,0 +1,62 @@
+#pragma once
+// Watches every frame of a play for the dialogue lines on screen (the
+// dialogue label while its panel is up, and the caption panel when it
+// quotes someone) and, for each frame a line is up over a lit screen,
+// whether its speaker is seen (SpeakerSight). Frames under a dark fade show
+// no one and are not judged.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LineSpeaker.h"
+#include "SpeakerSight.h"
+
+namespace bc {
+class Engine;
+}
+
+namespace bc::views {
+
+struct LineSeen {
+    int stage = 0;
+    std::string text;
+    int occurrence = 1;  // the how-manieth time the stage shows this text
+    std::string person;  // who says it; empty when unknown
+    std::string note;    // how the speaker was worked out
+    int frames = 0;      // frames on a lit screen
+    int unseenFrames = 0;
+    std::string firstCamera;     // the camera when the line came up
+    std::string unseenCamera;    // the camera of the first frame the speaker was not seen
+    std::string why;             // and what hid the speaker then
+    bool known() const { return !person.empty(); }
+    bool passed() const { return known() && frames > 0 && unseenFrames == 0; }
+};
+
+class LineViewWatch {
+public:
+    explicit LineViewWatch(Engine& engine) : engine_(engine), sight_(engine) {}
+
+    // Looks at the frame just run.
+    void afterFrame();
+
+    const std::vector<LineSeen>& lines() const { return lines_; }
+    // The per-stage count of lines checked and failing, the failures with
+    // their stage, line and camera, and the lines whose speaker is unknown.
+    std::string report() const;
+
+private:
+    struct Source {
+        std::string last;  // the text last up from this source
+        int entry = -1;    // its entry in lines_
+    };
+    void judge(Source& source, int stage, const std::string& text, bool labelled);
+    bool screenIsDark() const;
+
+    Engine& engine_;
+    SpeakerSight sight_;
+    std::vector<LineSeen> lines_;
+    Source label_, caption_;
+    int stage_ = -1;
+};
+
+}  // namespace bc::views
