@@ -16,6 +16,7 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/WindowAutoplay.h"
 #include "director/GameManager.h"
+#include "launch/WindowConventions.h"
 #endif
 
 namespace {
@@ -40,6 +41,8 @@ bc::DesktopOptions gameInWindow() {
         const GameManager* director = engine.findObjectOfType<GameManager>();
         return !director || (director->joystick && director->joystick->activeInHierarchy());
     };
+    desktop.stickKnob = [](bc::Engine& engine) { return bc::stickKnobOf(engine); };
+    desktop.holdRun = [](bc::Engine& engine, bool held) { bc::holdRunButton(engine, held); };
     return desktop;
 }
 #endif

@@ -7,6 +7,7 @@
 
 namespace bc {
 class Engine;
+class GameObject;
 }
 
 namespace bc {
@@ -31,6 +32,10 @@ struct DesktopOptions {
     // move it only then, or while a car is under the player's control);
     // shown when not set.
     std::function<bool(Engine&)> stickShown;
+    // The on-screen stick's knob (drawn pushed as the keys push the
+    // stick), or null; and the run button held or let go with Shift.
+    std::function<const GameObject*(Engine&)> stickKnob;
+    std::function<void(Engine&, bool held)> holdRun;
 };
 
 // Exit codes of runDesktop besides 0.

@@ -96,6 +96,7 @@ void DesktopRuntime::setUpEngine() {
         if (CarController::activeVehicle(*engine_)) return true;
         return !options_.stickShown || options_.stickShown(*engine_);
     });
+    input_->setDriving([this] { return CarController::activeVehicle(*engine_) != nullptr; });
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -121,7 +122,11 @@ void DesktopRuntime::frame() {
     const double began = FrameTiming::wallSeconds();
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
-    input_->update();
+    input_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame));
+    if (const bool held = input_->runHeld(); held != runHeld_ && options_.holdRun) {
+        runHeld_ = held;
+        options_.holdRun(*engine_, held);
+    }
     presses_.deliver(*engine_);
 
     const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
@@ -191,6 +196,8 @@ void DesktopRuntime::draw() {
     ui.framebufferScale = io.DisplayFramebufferScale.x;
     ui.pointer = input_->pointer();
     ui.pressing = input_->touching();
+    ui.stickKnob = options_.stickKnob ? options_.stickKnob(*engine_) : nullptr;
+    ui.stick = engine_->input().stick();
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);

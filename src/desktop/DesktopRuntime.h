@@ -86,6 +86,7 @@ private:
     int framesRun_ = 0;
     bool drawing_ = true, drewLast_ = false;
     bool running_ = true;
+    bool runHeld_ = false;
     int exitCode_ = 0;
 };
 

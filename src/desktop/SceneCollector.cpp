@@ -4,8 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "platform/OrbitCamera.h"
 #include "platform/SpriteRenderer.h"
 
 namespace bc::desktop {
@@ -29,6 +31,23 @@ glm::vec4 toVec4(Color c) {
             std::clamp(c.a, 0.0f, 1.0f)};
 }
 
+// How much of someone standing between the walking camera and the
+// character still shows: enough to see who it is, not enough to hide.
+constexpr float kLookedThroughAlpha = 0.3f;
+
+const GameObject& rootOf(const GameObject& o) {
+    const GameObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
+// What the walking camera looks through to its character this frame.
+const std::vector<const GameObject*>* lookedThrough(const Engine& engine) {
+    const Camera* camera = Camera::activeCamera(engine);
+    const OrbitCamera* orbit = camera ? camera->gameObject().getComponent<OrbitCamera>() : nullptr;
+    return orbit && orbit->isActiveAndEnabled() && !orbit->lookedThrough().empty() ? &orbit->lookedThrough() : nullptr;
+}
+
 }  // namespace
 
 // Composed through the parents as full matrices: a rotated wheel under a
@@ -43,12 +62,16 @@ glm::mat4 worldMatrix(const Transform& transform) {
 
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out) {
     out.clear();
+    const std::vector<const GameObject*>* through = lookedThrough(engine);
     for (GameObject* object : engine.objects()) {
         if (!object->activeInHierarchy()) continue;
+        const bool faded = through && std::find(through->begin(), through->end(), &rootOf(*object)) != through->end();
         for (const auto& component : object->components()) {
             if (component->isDestroyed()) continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
-                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), toVec4(mesh->color())});
+                glm::vec4 color = toVec4(mesh->color());
+                if (faded) color.a = std::min(color.a, kLookedThroughAlpha);
+                if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), worldMatrix(object->transform()), color});
             } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
                 if (sprite->visible())
                     out.push_back({Shape::Quad, worldMatrix(object->transform()), toVec4(sprite->color())});

@@ -66,9 +66,14 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
     world_ = nullptr;
 }
 
-void UiDrawer::drawElement(const UiElement& e) {
-    const GameObject& object = *e.object;
-    if (e.alpha <= 0.001f) return;
+void UiDrawer::drawElement(const UiElement& shown) {
+    const GameObject& object = *shown.object;
+    if (shown.alpha <= 0.001f) return;
+    UiElement e = shown;
+    if (&object == frame_.stickKnob) {
+        e.rect.x += frame_.stick.x * UiFrame::kKnobTravel;
+        e.rect.y -= frame_.stick.y * UiFrame::kKnobTravel;
+    }
     const Image* image = enabledOn<Image>(object);
     const bool round = image && isRoundArt(spriteArt(image->sprite().name));
     if (image) drawImage(*image, e.rect, e.alpha);

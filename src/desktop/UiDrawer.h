@@ -36,6 +36,11 @@ struct UiFrame {
     float framebufferScale = 1;        // pixels per display unit
     Vec2 pointer{-1, -1};              // mouse on the reference screen
     bool pressing = false;             // left button held in the game view
+    // The on-screen stick's knob, drawn pushed the way the stick is
+    // (x right, y up, each -1..1), whatever pushes it.
+    const GameObject* stickKnob = nullptr;
+    Vec2 stick{0, 0};
+    static constexpr float kKnobTravel = 30;  // reference pixels at full push
 };
 
 // Draws the UI model over the world with Dear ImGui's draw lists: first the
