@@ -43,6 +43,8 @@ bc::DesktopOptions gameInWindow() {
     };
     desktop.stickKnob = [](bc::Engine& engine) { return bc::stickKnobOf(engine); };
     desktop.holdRun = [](bc::Engine& engine, bool held) { bc::holdRunButton(engine, held); };
+    desktop.back = [](bc::Engine& engine) { return bc::goBack(engine); };
+    desktop.focusLost = [](bc::Engine& engine) { return bc::pauseForFocusLoss(engine); };
     return desktop;
 }
 #endif

@@ -36,6 +36,10 @@ struct DesktopOptions {
     // stick), or null; and the run button held or let go with Shift.
     std::function<const GameObject*(Engine&)> stickKnob;
     std::function<void(Engine&, bool held)> holdRun;
+    // Escape (when no full-screen ad is up, which it closes): the game's
+    // back. The window lost the focus: the game's pause.
+    std::function<bool(Engine&)> back;
+    std::function<bool(Engine&)> focusLost;
 };
 
 // Exit codes of runDesktop besides 0.

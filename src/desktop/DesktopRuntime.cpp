@@ -168,12 +168,38 @@ void DesktopRuntime::pollEvents() {
             // game's own screenshot aid, that aid answers it.
             if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
                 screenshots_->captureNextFree();
+            if (event.key.keysym.sym == SDLK_ESCAPE && !io.WantCaptureKeyboard) goBack();
         }
+        if (event.type == SDL_WINDOWEVENT) windowFocus(event.window.event);
         const bool wasTouching = input_->touching();
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
         if (wasTouching && !input_->touching()) presses_.pointerUp(*engine_, input_->pointer());
     }
+}
+
+// Between frames, as a click runs: the full-screen ad's Close, or the game's back.
+void DesktopRuntime::goBack() {
+    if (ads_.pressClose()) return;
+    if (!ConsentPanel::showing(*engine_) && options_.back) options_.back(*engine_);
+}
+
+// A window without the focus is a phone put down: the stage pauses and the
+// sound stops until the player comes back.
+void DesktopRuntime::windowFocus(std::uint8_t change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (options_.focusLost) options_.focusLost(*engine_);
+        pauseSound(true);
+    } else if (change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        pauseSound(false);
+    }
+}
+
+// The one place the window silences and resumes its sound: the mixer's
+// pause-all and resume-all belong here once it has them; until then the
+// whole device is paused.
+void DesktopRuntime::pauseSound(bool paused) {
+    if (audio_) audio_->setPaused(paused);
 }
 
 void DesktopRuntime::draw() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ private:
     void setUpEngine();
     bool startFirstScene();
     void pollEvents();
+    void goBack();
+    void windowFocus(std::uint8_t change);
+    void pauseSound(bool paused);
     void draw();
     void capFrameRate(double frameBegan) const;
     bool fixedFrames() const { return options_.frames > 0; }
