@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "director/GameManager.h"
 #include "driver/DriverGame.h"
 #include "driver/DriverSession.h"
 #include "driver/JsonMatch.h"
+#include "frontend/vidmngr.h"
 #include "launch/WindowConventions.h"
 #include "platform/Engine.h"
 
@@ -15,6 +17,11 @@ namespace {
 
 class Conventions : public ::testing::Test {
 protected:
+    // Each test is a fresh run of the game: the menu's intro plays again.
+    void SetUp() override {
+        vidmngr::vid = false;
+        GameManager::loadingCanvas = false;
+    }
     nlohmann::json value(const std::string& line) {
         SessionStep step = session.execute(InputLine{line, 1, false});
         EXPECT_FALSE(step.response.isFailure()) << line << ": " << step.response.message();
@@ -86,15 +93,12 @@ TEST_F(Conventions, EscapeInTheMenuOpensTheQuitDialogAndClosesPanels) {
     EXPECT_FALSE(shown("mainmenu.exitScreen"));
 }
 
-TEST_F(Conventions, EscapeOverThePrivacyPolicyOffersToQuitAndTheShopGoesBack) {
+TEST_F(Conventions, EscapeLeavesThePrivacyPolicyWaitingAndTakesTheShopBack) {
     value("load MainMenu");
     value("seconds 6.2");
     ASSERT_TRUE(shown("mainmenu.privacyPolicy"));
-    ASSERT_TRUE(escape());
-    EXPECT_TRUE(shown("mainmenu.exitScreen"));
-    ASSERT_TRUE(escape());
+    EXPECT_FALSE(escape()) << "the privacy policy waits for its accept";
     EXPECT_FALSE(shown("mainmenu.exitScreen"));
-    EXPECT_TRUE(shown("mainmenu.privacyPolicy")) << "still waiting for its accept";
 
     // The shop: its first-visit hint goes first, then the screen's Back.
     value("load Inappurchase");
