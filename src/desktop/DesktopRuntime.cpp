@@ -12,6 +12,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/SceneCollector.h"
 #include "platform/CarController.h"
+#include "platform/LocalClock.h"
 #include "platform/store/SqliteStore.h"
 
 namespace bc::desktop {
@@ -82,6 +83,9 @@ void DesktopRuntime::setUpEngine() {
     engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     if (!options_.storePath.empty() || !options_.storeInMemory)
         engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    // A player's window runs on the machine's local time: the daily and
+    // timed rewards come due as the days go by.
+    engine.setClock(std::make_unique<SystemClock>());
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
