@@ -9,28 +9,15 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/services/BannerLayout.h"
 #include "platform/services/SimulatedAdsSdk.h"
 
 namespace bc::desktop {
 namespace {
 
-// The SDK's sizes in device-independent units, taken as reference pixels.
-constexpr float kTopBannerHeight = 50;
-constexpr float kMediumRectangleWidth = 300, kMediumRectangleHeight = 250;
-
 constexpr ImGuiWindowFlags kBareWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                          ImGuiWindowFlags_NoNav;
-
-ScreenRect bannerRect(const SimulatedAdsSdk::ShownBanner& banner) {
-    if (banner.slot.kind == AdKind::Native)
-        return {static_cast<float>(banner.position.x), static_cast<float>(banner.position.y), kMediumRectangleWidth,
-                kMediumRectangleHeight};
-    if (banner.position.custom)
-        return {static_cast<float>(banner.position.x), static_cast<float>(banner.position.y),
-                ScreenRect::kReferenceWidth, kTopBannerHeight};
-    return {0, 0, ScreenRect::kReferenceWidth, kTopBannerHeight};
-}
 
 }  // namespace
 
