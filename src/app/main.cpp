@@ -15,6 +15,7 @@
 #include "bot/AutoplayOptions.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/WindowAutoplay.h"
+#include "desktop/WindowCheck.h"
 #include "director/GameManager.h"
 #include "launch/WindowConventions.h"
 #endif
@@ -76,10 +77,31 @@ int runWindow(const bc::AppOptions& options) {
 #endif
 }
 
+#ifdef BC_DESKTOP
+// `brindlecove window-check FILE [--store FILE]`: a scenario played in the window.
+int runWindowCheckCommand(int argc, char** argv) {
+    bc::DesktopOptions desktop = gameInWindow();
+    std::string file;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) desktop.storePath = argv[++i];
+        else if (file.empty()) file = argv[i];
+        else file.clear(), i = argc;
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE]\n");
+        return 2;
+    }
+    return bc::runWindowCheck(file, desktop, std::cout, std::cerr);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "drive") == 0) return bc::runDriveCommand(argc, argv);
+#ifdef BC_DESKTOP
+    if (argc >= 2 && std::strcmp(argv[1], "window-check") == 0) return runWindowCheckCommand(argc, argv);
+#endif
     if (argc >= 2 && std::strcmp(argv[1], "autoplay") == 0) {
 #ifdef BC_DESKTOP
         return bc::runAutoplayCommand(argc, argv, [](const bc::AutoplayOptions& o, std::ostream& out, std::ostream& err) {

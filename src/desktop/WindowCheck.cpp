@@ -1,0 +1,157 @@
+#include "desktop/WindowCheck.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+#include "desktop/DesktopRuntime.h"
+#include "driver/AdsDriverCommands.h"
+#include "driver/DriverCommand.h"
+#include "driver/EngineCommandHandler.h"
+#include "driver/ScenarioCheck.h"
+#include "driver/WalkDriverCommands.h"
+
+namespace bc {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMostFrames = 60 * 600;
+
+// The driver's commands on the window's game, with time and the window's
+// own events taken by the window.
+class WindowCommands final : public CommandHandler {
+public:
+    explicit WindowCommands(desktop::DesktopRuntime& runtime) : runtime_(runtime), engine_(runtime.engine()) {
+        registerAdsCommands(engine_);
+        registerWalkCommands(engine_);
+    }
+
+    Response handle(const std::vector<std::string>& words, const std::string& rawLine) override {
+        const std::string& verb = words.front();
+        if (verb == "frames" && words.size() == 2) return runFor(count(words[1]));
+        if (verb == "seconds" && words.size() == 2) return runFor(static_cast<int>(std::lround(number(words[1]) * 60)));
+        if (verb == "until" && (words.size() == 2 || words.size() == 3)) return until(words);
+        if (verb == "window") return window(words);
+        return engine_.handle(words, rawLine);
+    }
+
+private:
+    static int count(const std::string& text) {
+        const double n = number(text);
+        if (n < 0 || n > kMostFrames || n != std::floor(n)) throw CommandError("not a frame count: " + text);
+        return static_cast<int>(n);
+    }
+    static double number(const std::string& text) {
+        try {
+            std::size_t used = 0;
+            const double n = std::stod(text, &used);
+            if (used == text.size() && std::isfinite(n)) return n;
+        } catch (const std::exception&) {
+        }
+        throw CommandError("not a number: " + text);
+    }
+
+    void frame() {
+        runtime_.frame();
+        if (!runtime_.running()) throw CommandError("the window was closed");
+    }
+    Response runFor(int frames) {
+        for (int i = 0; i < frames; ++i) frame();
+        return Response::success(engine_.engine().time().time);
+    }
+    Response until(const std::vector<std::string>& words) {
+        const double limit = words.size() == 3 ? number(words[2]) : 60;
+        for (int frames = 0; frames <= limit * 60; ++frames) {
+            const Response active = engine_.handle({"active", words[1]}, "active " + words[1]);
+            if (active.isFailure()) return active;
+            if (active.value() == true) return Response::success(frames * kFrame);
+            frame();
+        }
+        return Response::failure("timeout after " + words[words.size() == 3 ? 2 : 1] + " s: " + words[1] +
+                                 " is not active");
+    }
+
+    Response window(const std::vector<std::string>& words) {
+        const std::string what = words.size() > 1 ? words[1] : "";
+        if ((what == "key" || what == "hold" || what == "release") && words.size() >= 3) {
+            std::string name = words[2];
+            for (std::size_t i = 3; i < words.size(); ++i) name += " " + words[i];
+            const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+            if (key == SDLK_UNKNOWN) throw CommandError("window: no key called " + name);
+            if (what != "release") pushKey(key, true);
+            if (what == "key") {
+                frame();
+                pushKey(key, false);
+            }
+            if (what == "release") pushKey(key, false);
+            frame();
+            return Response::success();
+        }
+        if (what == "focus" && words.size() == 3 && (words[2] == "lost" || words[2] == "gained")) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = SDL_GetWindowID(runtime_.window().sdl());
+            event.window.event = words[2] == "lost" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&event);
+            frame();
+            return Response::success();
+        }
+        if (what == "screenshot" && words.size() == 3) {
+            runtime_.engine().screenshots().capture(words[2]);
+            do frame();
+            while (!runtime_.drewLastFrame());
+            return Response::success();
+        }
+        throw CommandError("window: key|hold|release NAME, focus lost|gained, screenshot FILE");
+    }
+
+    void pushKey(SDL_Keycode key, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = SDL_GetWindowID(runtime_.window().sdl());
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&event);
+    }
+
+    desktop::DesktopRuntime& runtime_;
+    EngineCommandHandler engine_;
+};
+
+}  // namespace
+
+int runWindowCheck(const std::string& path, DesktopOptions desktop, std::ostream& out, std::ostream& err) {
+    if (!desktopAvailable()) {
+        err << "brindlecove window-check: no display for the window\n";
+        return kDesktopNoDisplay;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        err << "brindlecove window-check: cannot read " << path << '\n';
+        return 2;
+    }
+    desktop.storeInMemory = desktop.storePath.empty();
+    desktop.fixedStep = true;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err << "brindlecove window-check: no display: " << SDL_GetError() << '\n';
+        return kDesktopNoDisplay;
+    }
+    int code = kDesktopNoDisplay;
+    {
+        desktop::DesktopRuntime runtime(desktop);
+        if (runtime.open()) {
+            WindowCommands commands(runtime);
+            ScenarioCheck check(commands, path, out);
+            const ScenarioResult result = check.run(file);
+            printScenarioSummary(result, out);
+            code = result.exitStatus();
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace bc

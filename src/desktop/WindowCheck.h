@@ -1,0 +1,24 @@
+#pragma once
+// `brindlecove window-check FILE [--store FILE]`: a scenario file played in
+// the window. Its lines are the driver's (see docs/driver.md), looking at
+// the window's own game, with these differences and additions:
+// - `frames N`, `seconds S` and `until REF [S]` run the window's frames
+//   (events read, the game stepped, the picture drawn), each 1/60 s;
+// - `window key NAME` presses and lets go of a key through the window's
+//   event queue (NAME as SDL names keys: "Escape", "W", "Left Shift"), one
+//   frame apart; `window hold NAME` / `window release NAME` hold it;
+// - `window focus lost` / `window focus gained`: another window takes the
+//   focus, or gives it back;
+// - `window screenshot FILE` writes the next drawn frame.
+// It prints what `drive --check` prints and exits the same way; 3 when no
+// window can be opened.
+#include <iosfwd>
+#include <string>
+
+#include "desktop/DesktopApp.h"
+
+namespace bc {
+
+int runWindowCheck(const std::string& path, DesktopOptions desktop, std::ostream& out, std::ostream& err);
+
+}  // namespace bc
