@@ -88,16 +88,17 @@ void DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::key(const SDL_Event& event, bool down) {
     const SDL_Keycode code = event.key.keysym.sym;
-    switch (code) {
-        case SDLK_w: case SDLK_UP: up_ = down; break;
-        case SDLK_s: case SDLK_DOWN: down_ = down; break;
-        case SDLK_a: case SDLK_LEFT: left_ = down; break;
-        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
-        case SDLK_LSHIFT: shiftLeft_ = down; break;
-        case SDLK_RSHIFT: shiftRight_ = down; break;
-        case SDLK_q: turnLeft_ = down; break;
-        case SDLK_e: turnRight_ = down; break;
-        default: break;
+    if (const std::optional<KeyAction> action = bindings_.actionOf(code)) {
+        switch (*action) {
+            case KeyAction::Forward: up_ = down; break;
+            case KeyAction::Back: down_ = down; break;
+            case KeyAction::Left: left_ = down; break;
+            case KeyAction::Right: right_ = down; break;
+            // Either of two keys may hold the run button.
+            case KeyAction::Run: (code == bindings_.key(KeyAction::Run) ? shiftLeft_ : shiftRight_) = down; break;
+            case KeyAction::TurnLeft: turnLeft_ = down; break;
+            case KeyAction::TurnRight: turnRight_ = down; break;
+        }
     }
     input_.setRunButton(shiftLeft_ || shiftRight_);
     if (keyboardCaptured_ && down) return;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "desktop/KeyBindings.h"
 #include "platform/Math.h"
 
 union SDL_Event;
@@ -29,6 +30,8 @@ public:
 
     // Decides whether the stick is on screen; shown when not set.
     void setStickShown(std::function<bool()> shown) { stickShown_ = std::move(shown); }
+    // The keys of the player's actions (the defaults until set).
+    void setBindings(const KeyBindings& keys) { bindings_ = keys; }
     // Whether the stick steers a car now (steering then eases in).
     void setDriving(std::function<bool()> driving) { driving_ = std::move(driving); }
     // Window size in the units of mouse events, for the reference mapping.
@@ -72,6 +75,7 @@ private:
     bool dragging_ = false;
     Vec2 dragFrom_{0, 0};
     float steer_ = 0;  // the steering the keys have turned in so far
+    KeyBindings bindings_;
 };
 
 }  // namespace bc::desktop

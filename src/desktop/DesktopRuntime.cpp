@@ -30,6 +30,7 @@ const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options) {}
 
 DesktopRuntime::~DesktopRuntime() {
+    preferences_.rememberWindow();
     // The scene goes first: its sources may still stop sounds on the way out.
     engine_.reset();
     audio_.reset();
@@ -51,6 +52,7 @@ int DesktopRuntime::run() {
 bool DesktopRuntime::open() {
     if (!openWindow()) return false;
     setUpEngine();
+    preferences_.load(engine_->settings(), window_, *input_, !fixedStep());
     return true;
 }
 
@@ -74,6 +76,7 @@ bool DesktopRuntime::openWindow() {
     ui_->setFont(uiFont_);
     ads_.setFont(uiFont_);
     consent_.setFont(uiFont_);
+    preferences_.screen().setFont(uiFont_);
     return true;
 }
 
@@ -165,6 +168,7 @@ void DesktopRuntime::pollEvents() {
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) running_ = false;
+        if (preferences_.handleKey(event)) continue;
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
@@ -231,6 +235,7 @@ void DesktopRuntime::draw() {
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);
+    preferences_.draw(ui);
     // What the outside services put over the game comes last, on top.
     ads_.draw(*engine_, ui, stepSeconds_);
     consent_.draw(*engine_, ui);
@@ -251,7 +256,8 @@ void DesktopRuntime::capFrameRate(double frameBegan) const {
     // With working vsync the swap has already taken the frame's time and
     // this waits for nothing; without it this keeps the game at the
     // display's rate instead of spinning a core.
-    const double period = 1.0 / std::max(30, window_.refreshRate());
+    const int cap = preferences_.frameCap();
+    const double period = 1.0 / std::max(30, cap > 0 ? cap : window_.refreshRate());
     const double left = frameBegan + period - FrameTiming::wallSeconds();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }

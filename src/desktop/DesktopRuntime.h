@@ -10,6 +10,7 @@
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
+#include "desktop/PlayerPreferences.h"
 #include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
@@ -49,6 +50,7 @@ public:
     const AdOverlay& adOverlay() const { return ads_; }
     const ConsentPanel& consentPanel() const { return consent_; }
     const UiPresses& presses() const { return presses_; }
+    PlayerPreferences& preferences() { return preferences_; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 
@@ -82,6 +84,7 @@ private:
     FieldsWindow inspector_;
     AdOverlay ads_;
     ConsentPanel consent_;
+    PlayerPreferences preferences_;
     double stepSeconds_ = 0;  // of the frame being stepped
     std::vector<DrawItem> world_;
     FrameTiming timing_;

@@ -104,7 +104,52 @@ private:
             while (!runtime_.drewLastFrame());
             return Response::success();
         }
-        throw CommandError("window: key|hold|release NAME, focus lost|gained, screenshot FILE");
+        if (what == "setting" && words.size() >= 3) {
+            std::string label = words[2];
+            for (std::size_t i = 3; i < words.size(); ++i) label += " " + words[i];
+            return clickSetting(label);
+        }
+        if (what == "stick" && words.size() == 2) {
+            const Vec2 stick = runtime_.engine().input().stick();
+            return Response::success(nlohmann::json::array({stick.x, stick.y}));
+        }
+        throw CommandError("window: key|hold|release NAME, focus lost|gained, screenshot FILE, setting LABEL, stick");
+    }
+
+    // A click of the mouse on a control of the settings screen, where it was drawn.
+    Response clickSetting(const std::string& label) {
+        const std::optional<ScreenRect> rect = runtime_.preferences().screen().controlRect(label);
+        if (!rect) throw CommandError("window: the settings screen shows no " + label);
+        const int x = static_cast<int>(rect->x + rect->width / 2), y = static_cast<int>(rect->y + rect->height / 2);
+        // ImGui reads the pointer from the display while no button is down,
+        // so the pointer itself goes there too.
+        SDL_WarpMouseInWindow(runtime_.window().sdl(), x, y);
+        pushMouse(SDL_MOUSEMOTION, x, y);
+        frame();
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        frame();
+        pushMouse(SDL_MOUSEBUTTONUP, x, y);
+        frame();
+        return Response::success();
+    }
+
+    void pushMouse(std::uint32_t type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        const std::uint32_t id = SDL_GetWindowID(runtime_.window().sdl());
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = id;
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = id;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
     }
 
     void pushKey(SDL_Keycode key, bool down) {

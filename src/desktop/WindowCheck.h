@@ -9,7 +9,10 @@
 //   frame apart; `window hold NAME` / `window release NAME` hold it;
 // - `window focus lost` / `window focus gained`: another window takes the
 //   focus, or gives it back;
-// - `window screenshot FILE` writes the next drawn frame.
+// - `window screenshot FILE` writes the next drawn frame;
+// - `window setting LABEL` clicks the settings screen's control of that
+//   label (a key's action, "Close", "Default keys", a language);
+// - `window stick`: the on-screen stick as the window's keys push it.
 // It prints what `drive --check` prints and exits the same way; 3 when no
 // window can be opened.
 #include <iosfwd>
