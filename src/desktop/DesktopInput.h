@@ -46,6 +46,8 @@ public:
     // The stick the keys push now (before the shown check).
     Vec2 keyStick() const { return keyboardStick(); }
     bool runHeld() const { return shiftLeft_ || shiftRight_; }
+    // Whether the stick is on screen now (the keys push it only then).
+    bool stickShownNow() const { return !stickShown_ || stickShown_(); }
 
     // Degrees the view turns per pixel dragged, and per second with Q/E.
     static constexpr float kDragDegreesPerPixel = 0.3f;

@@ -104,6 +104,7 @@ void DesktopRuntime::setUpEngine() {
         return !options_.stickShown || options_.stickShown(*engine_);
     });
     input_->setDriving([this] { return CarController::activeVehicle(*engine_) != nullptr; });
+    pad_ = std::make_unique<PadInput>(engine.input());
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -130,6 +131,7 @@ void DesktopRuntime::frame() {
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
     input_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame));
+    if (pad_) pad_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame), input_->stickShownNow());
     if (const bool held = input_->runHeld(); held != runHeld_ && options_.holdRun) {
         runHeld_ = held;
         options_.holdRun(*engine_, held);
@@ -169,6 +171,7 @@ void DesktopRuntime::pollEvents() {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) running_ = false;
         if (preferences_.handleKey(event)) continue;
+        padOrFocus(event);
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
@@ -183,6 +186,38 @@ void DesktopRuntime::pollEvents() {
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
         if (wasTouching && !input_->touching()) presses_.pointerUp(*engine_, input_->pointer());
+    }
+}
+
+// The pad's buttons, and the arrow keys and Enter while no stick is shown:
+// the focus on screen moves and presses; the mouse hides it.
+void DesktopRuntime::padOrFocus(const SDL_Event& event) {
+    using Action = PadInput::Action;
+    Action action = pad_ ? pad_->handle(event) : Action::None;
+    if (event.type == SDL_MOUSEBUTTONDOWN) focus_.hide();
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && !input_->stickShownNow() && !ImGui::GetIO().WantCaptureKeyboard) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: action = Action::FocusUp; break;
+            case SDLK_DOWN: action = Action::FocusDown; break;
+            case SDLK_LEFT: action = Action::FocusLeft; break;
+            case SDLK_RIGHT: action = Action::FocusRight; break;
+            case SDLK_RETURN: case SDLK_KP_ENTER: action = Action::Press; break;
+            default: break;
+        }
+    }
+    switch (action) {
+        case Action::None: break;
+        case Action::Press:
+            if (!focus_.press(*engine_)) focus_.move(*engine_, {0, 0});
+            break;
+        case Action::Back: goBack(); break;
+        case Action::Pause:
+            if (!options_.focusLost || !options_.focusLost(*engine_)) goBack();
+            break;
+        case Action::FocusUp: focus_.move(*engine_, {0, -1}); break;
+        case Action::FocusDown: focus_.move(*engine_, {0, 1}); break;
+        case Action::FocusLeft: focus_.move(*engine_, {-1, 0}); break;
+        case Action::FocusRight: focus_.move(*engine_, {1, 0}); break;
     }
 }
 
@@ -232,6 +267,7 @@ void DesktopRuntime::draw() {
     ui.pressing = input_->touching();
     ui.stickKnob = options_.stickKnob ? options_.stickKnob(*engine_) : nullptr;
     ui.stick = engine_->input().stick();
+    ui.focused = focus_.shown(*engine_);
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);

@@ -10,6 +10,8 @@
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
+#include "desktop/PadInput.h"
+#include "desktop/UiFocus.h"
 #include "desktop/PlayerPreferences.h"
 #include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
@@ -20,6 +22,7 @@
 #include "platform/Engine.h"
 
 struct ImFont;
+union SDL_Event;
 
 namespace bc::desktop {
 
@@ -51,6 +54,8 @@ public:
     const ConsentPanel& consentPanel() const { return consent_; }
     const UiPresses& presses() const { return presses_; }
     PlayerPreferences& preferences() { return preferences_; }
+    const UiFocus& focus() const { return focus_; }
+    int padsConnected() const { return pad_ ? pad_->connected() : 0; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 
@@ -60,6 +65,7 @@ private:
     bool startFirstScene();
     void pollEvents();
     void goBack();
+    void padOrFocus(const SDL_Event& event);
     void windowFocus(std::uint8_t change);
     void pauseSound(bool paused);
     void draw();
@@ -85,6 +91,8 @@ private:
     AdOverlay ads_;
     ConsentPanel consent_;
     PlayerPreferences preferences_;
+    std::unique_ptr<PadInput> pad_;
+    UiFocus focus_;
     double stepSeconds_ = 0;  // of the frame being stepped
     std::vector<DrawItem> world_;
     FrameTiming timing_;

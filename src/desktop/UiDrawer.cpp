@@ -90,6 +90,12 @@ void UiDrawer::drawElement(const UiElement& shown) {
         if (!button->interactable() || !e.interactable) drawShape(e.rect, colour({0.75f, 0.75f, 0.75f, 0.5f}, e.alpha), round);
     }
     if (const Text* text = enabledOn<Text>(object)) drawText(*text, e.rect, e.alpha);
+    if (&object == frame_.focused) {
+        const float pad = 4;
+        list_->AddRect(toScreen({e.rect.x - pad, e.rect.y - pad}),
+                       toScreen({e.rect.x + e.rect.width + pad, e.rect.y + e.rect.height + pad}),
+                       colour({1.0f, 0.85f, 0.1f, 1}, 1), 8 * textScale(), 0, 4 * textScale());
+    }
 }
 
 // A filled image shows its fill over the plain face; the drawn art is for

@@ -41,6 +41,8 @@ struct UiFrame {
     const GameObject* stickKnob = nullptr;
     Vec2 stick{0, 0};
     static constexpr float kKnobTravel = 30;  // reference pixels at full push
+    // The button the pad's or keys' focus rests on (framed), or null.
+    const GameObject* focused = nullptr;
 };
 
 // Draws the UI model over the world with Dear ImGui's draw lists: first the

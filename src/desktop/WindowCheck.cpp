@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -109,11 +110,64 @@ private:
             for (std::size_t i = 3; i < words.size(); ++i) label += " " + words[i];
             return clickSetting(label);
         }
+        if (what == "pad") return pad(words);
+        if (what == "focused" && words.size() == 2) {
+            const GameObject* focused = runtime_.focus().shown(runtime_.engine());
+            return Response::success(focused ? nlohmann::json(focused->name()) : nlohmann::json(nullptr));
+        }
         if (what == "stick" && words.size() == 2) {
             const Vec2 stick = runtime_.engine().input().stick();
             return Response::success(nlohmann::json::array({stick.x, stick.y}));
         }
         throw CommandError("window: key|hold|release NAME, focus lost|gained, screenshot FILE, setting LABEL, stick");
+    }
+
+    // A virtual game controller, as SDL offers one for tests: plugged in,
+    // its sticks pushed and its buttons pressed, pulled out.
+    Response pad(const std::vector<std::string>& words) {
+        const std::string what = words.size() > 2 ? words[2] : "";
+        if (what == "attach" && words.size() == 3) {
+            if (padIndex_ >= 0) throw CommandError("window pad: one is attached already");
+            SDL_VirtualJoystickDesc desc{};
+            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+            desc.name = "window-check pad";
+            padIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+            if (padIndex_ < 0) throw CommandError(std::string("window pad: ") + SDL_GetError());
+            joystick_ = SDL_JoystickOpen(padIndex_);
+            frame();
+            return Response::success(runtime_.padsConnected());
+        }
+        if (what == "detach" && words.size() == 3) {
+            if (padIndex_ < 0) throw CommandError("window pad: none is attached");
+            if (joystick_) SDL_JoystickClose(joystick_);
+            joystick_ = nullptr;
+            SDL_JoystickDetachVirtual(padIndex_);
+            padIndex_ = -1;
+            frame();
+            return Response::success(runtime_.padsConnected());
+        }
+        if (!joystick_) throw CommandError("window pad: attach one first");
+        if (what == "axis" && words.size() == 5) {
+            const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(words[3].c_str());
+            if (axis == SDL_CONTROLLER_AXIS_INVALID) throw CommandError("window pad: no axis " + words[3]);
+            const double v = std::clamp(number(words[4]), -1.0, 1.0);
+            SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(std::lround(v * 32767)));
+            frame();
+            return Response::success();
+        }
+        if (what == "button" && words.size() == 4) {
+            const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(words[3].c_str());
+            if (button == SDL_CONTROLLER_BUTTON_INVALID) throw CommandError("window pad: no button " + words[3]);
+            SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
+            frame();
+            SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED);
+            frame();
+            return Response::success();
+        }
+        throw CommandError("window pad: attach, detach, axis NAME VALUE, button NAME");
     }
 
     // A click of the mouse on a control of the settings screen, where it was drawn.
@@ -164,6 +218,8 @@ private:
 
     desktop::DesktopRuntime& runtime_;
     EngineCommandHandler engine_;
+    int padIndex_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
 };
 
 }  // namespace

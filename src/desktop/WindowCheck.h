@@ -12,7 +12,12 @@
 // - `window screenshot FILE` writes the next drawn frame;
 // - `window setting LABEL` clicks the settings screen's control of that
 //   label (a key's action, "Close", "Default keys", a language);
-// - `window stick`: the on-screen stick as the window's keys push it.
+// - `window stick`: the on-screen stick as the window's keys push it;
+// - `window pad attach|detach`: a virtual game controller plugged in or
+//   pulled out (the value: the pads the window has); `window pad axis NAME
+//   V` (leftx, lefty, rightx, righty; -1..1) and `window pad button NAME`
+//   (a, b, start, dpup, ...; pressed and let go a frame later);
+// - `window focused`: the name of the button the focus frame is on, or null.
 // It prints what `drive --check` prints and exits the same way; 3 when no
 // window can be opened.
 #include <iosfwd>
