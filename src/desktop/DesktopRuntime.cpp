@@ -52,7 +52,7 @@ int DesktopRuntime::run() {
 bool DesktopRuntime::open() {
     if (!openWindow()) return false;
     setUpEngine();
-    preferences_.load(engine_->settings(), window_, *input_, !fixedStep());
+    preferences_.load(*engine_, window_, *input_, !fixedStep());
     return true;
 }
 

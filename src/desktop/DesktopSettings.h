@@ -4,7 +4,7 @@
 //   "DesktopVolumeMaster", "DesktopVolumeMusic", "DesktopVolumeEffects"  0-100
 //   "DesktopFullScreen" 0/1, "DesktopVsync" 0/1, "DesktopFrameCap" frames a
 //   second without vsync (0: the display's rate), "DesktopLanguage" (an
-//   index into the string tables), and the window's place and size
+//   index into StringTable::languages()), and the window's place and size
 //   "DesktopWindowX", "DesktopWindowY", "DesktopWindowWidth", "DesktopWindowHeight".
 #include <cstdint>
 #include <optional>

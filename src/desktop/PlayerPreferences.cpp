@@ -4,17 +4,15 @@
 
 #include "desktop/DesktopInput.h"
 #include "desktop/Window.h"
+#include "platform/Engine.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/StringTable.h"
 
 namespace bc::desktop {
 
-const std::vector<std::string>& PlayerPreferences::languages() {
-    static const std::vector<std::string> names = {"English", "Deutsch"};
-    return names;
-}
-
-void PlayerPreferences::load(SettingsStore& store, Window& window, DesktopInput& input, bool placeWindow) {
-    store_ = &store;
+void PlayerPreferences::load(Engine& engine, Window& window, DesktopInput& input, bool placeWindow) {
+    engine_ = &engine;
+    SettingsStore& store = engine.settings();
     window_ = &window;
     input_ = &input;
     placeWindow_ = placeWindow;
@@ -30,15 +28,16 @@ void PlayerPreferences::load(SettingsStore& store, Window& window, DesktopInput&
 
 void PlayerPreferences::apply() {
     input_->setBindings(keys_);
+    StringTable::setLook(*engine_, {settings_.language, Controls::Keys});
     if (!placeWindow_) return;
     window_->setFullScreen(settings_.fullScreen);
     window_->setVsync(settings_.vsync);
 }
 
 void PlayerPreferences::keep() {
-    if (!store_) return;
-    settings_.save(*store_);
-    keys_.save(*store_);
+    if (!engine_) return;
+    settings_.save(engine_->settings());
+    keys_.save(engine_->settings());
 }
 
 bool PlayerPreferences::handleKey(const SDL_Event& event) {
@@ -69,7 +68,7 @@ bool PlayerPreferences::handleKey(const SDL_Event& event) {
 }
 
 void PlayerPreferences::draw(const UiFrame& frame) {
-    if (screen_.draw(settings_, keys_, frame, languages())) {
+    if (screen_.draw(settings_, keys_, frame, StringTable::languages())) {
         keep();
         apply();
     }

@@ -14,7 +14,7 @@
 union SDL_Event;
 
 namespace bc {
-class SettingsStore;
+class Engine;
 }
 
 namespace bc::desktop {
@@ -27,7 +27,7 @@ class PlayerPreferences {
 public:
     // `placeWindow` false (scripted and timed runs): the window keeps its
     // own place, size, vsync and full screen; the keys still apply.
-    void load(SettingsStore& store, Window& window, DesktopInput& input, bool placeWindow);
+    void load(Engine& engine, Window& window, DesktopInput& input, bool placeWindow);
     // A key event: true when the settings screen took it (F10, a key being
     // bound, Escape closing the screen).
     bool handleKey(const SDL_Event& event);
@@ -42,14 +42,12 @@ public:
     // The frames a second to cap at without vsync (0: the display's rate).
     int frameCap() const { return settings_.frameCap; }
 
-    // The languages the settings screen offers, in the order of "DesktopLanguage".
-    static const std::vector<std::string>& languages();
 
 private:
     void keep();
     void apply();
 
-    SettingsStore* store_ = nullptr;
+    Engine* engine_ = nullptr;
     Window* window_ = nullptr;
     DesktopInput* input_ = nullptr;
     bool placeWindow_ = false;

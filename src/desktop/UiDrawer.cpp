@@ -18,6 +18,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawOrder.h"
@@ -57,6 +58,7 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
     list_ = &list;
     world_ = &world;
     frame_ = frame;
+    look_ = StringTable::lookOf(engine);
     drawnMaps_.clear();
     drawWorldLabels(engine, view);
     for (const UiElement& element : uiDrawOrder(engine)) drawElement(element);
@@ -193,6 +195,7 @@ void UiDrawer::drawToggle(const Toggle& toggle, const ScreenRect& r, float alpha
 
 void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {
     if (text.text().empty()) return;
+    const std::string shownText = StringTable::shown(text.text(), look_);
     ImFont* font = font_ ? font_ : ImGui::GetFont();
     const float size = static_cast<float>(text.fontSize()) * textScale();
     const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
@@ -206,8 +209,8 @@ void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {
         float width;
     };
     std::vector<Line> lines;
-    const char* s = text.text().c_str();
-    const char* end = s + text.text().size();
+    const char* s = shownText.c_str();
+    const char* end = s + shownText.size();
     while (s < end) {
         const char* stop = font->CalcWordWrapPositionA(size / font->FontSize, s, end, wrap);
         if (stop == s) ++stop;
@@ -323,7 +326,8 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     // Nearer captions read larger, within limits so far ones stay legible.
     const float size = std::clamp(12.0f / clip.w, 0.45f, 1.0f) * static_cast<float>(text.fontSize()) * textScale();
     ImFont* font = font_ ? font_ : ImGui::GetFont();
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.text().c_str());
+    const std::string shownText = StringTable::shown(text.text(), look_);
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, shownText.c_str());
     const ImVec2 a{centre.x - extent.x / 2 - size * 0.3f, centre.y - extent.y / 2 - size * 0.15f};
     const ImVec2 b{centre.x + extent.x / 2 + size * 0.3f, centre.y + extent.y / 2 + size * 0.15f};
     list_->AddRectFilled(a, b, colour({0, 0, 0, 0.45f}, 1), size * 0.3f);
@@ -333,7 +337,7 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     // The scene writes captions for a white backdrop; over the world they
     // need to stand out, so dark ink turns light.
     if (c.r + c.g + c.b < 1.2f) c = {1, 1, 1, c.a};
-    list_->AddText(font, size, {centre.x - extent.x / 2, centre.y - extent.y / 2}, colour(c, 1), text.text().c_str());
+    list_->AddText(font, size, {centre.x - extent.x / 2, centre.y - extent.y / 2}, colour(c, 1), shownText.c_str());
 }
 
 }  // namespace bc::desktop

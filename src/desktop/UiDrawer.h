@@ -6,6 +6,7 @@
 #include "desktop/WorldRenderer.h"
 #include "platform/Engine.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/UiElement.h"
 
 struct ImDrawList;
@@ -87,6 +88,7 @@ private:
     ImDrawList* list_ = nullptr;
     std::vector<DrawItem>* world_ = nullptr;
     UiFrame frame_;
+    TextLook look_;
     std::set<const Minimap*> drawnMaps_;
     std::vector<WorldLabel> worldLabels_;
 };

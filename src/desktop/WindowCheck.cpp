@@ -180,11 +180,21 @@ private:
         SDL_WarpMouseInWindow(runtime_.window().sdl(), x, y);
         pushMouse(SDL_MOUSEMOTION, x, y);
         frame();
+        // The display moves the pointer in its own time; wait until it is there.
+        for (int wait = 0; wait < 60 && !pointerAt(x, y); ++wait) frame();
+        frame();
         pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
         frame();
         pushMouse(SDL_MOUSEBUTTONUP, x, y);
         frame();
         return Response::success();
+    }
+
+    bool pointerAt(int x, int y) const {
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(runtime_.window().sdl(), &wx, &wy);
+        return gx - wx == x && gy - wy == y;
     }
 
     void pushMouse(std::uint32_t type, int x, int y) {
