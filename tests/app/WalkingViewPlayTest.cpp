@@ -161,7 +161,8 @@ struct StagePlay {
     bool succeeded = false;
     double seconds = 0;
     std::vector<std::pair<std::string, double>> goals;  // goal left behind, at
-    double meanTurn = 0;   // degrees a second of walking view, on average
+    double meanTurn = 0;   // degrees a second while the walking view is shown, on average
+    double walkingSeconds = 0;
     double mostTurn = 0;   // the most it turned in any one second
 };
 
@@ -192,6 +193,7 @@ public:
         OrbitCamera* orbit = walkingCamera(engine_);
         const float yaw = orbit ? orbit->yaw() : lastYaw_;
         float turned = orbit && hadView_ ? std::abs(std::remainder(yaw - lastYaw_, 360.0f)) : 0;
+        if (orbit) ++walkingFrames_;
         hadView_ = orbit != nullptr;
         lastYaw_ = yaw;
         turns_.push_back(turned);
@@ -210,7 +212,8 @@ public:
             for (std::size_t j = i; j < std::min(turns_.size(), i + 60); ++j) second += turns_[j];
             run.mostTurn = std::max(run.mostTurn, second);
         }
-        run.meanTurn = turns_.empty() ? 0 : sum / (turns_.size() / 60.0);
+        run.walkingSeconds = walkingFrames_ / 60.0;
+        run.meanTurn = walkingFrames_ == 0 ? 0 : sum / run.walkingSeconds;
     }
     StagePlay run;
     static constexpr int kReactFrames = 9;
@@ -224,6 +227,7 @@ private:
     float lastYaw_ = 0;
     bool hadView_ = false;
     std::vector<float> turns_;
+    int walkingFrames_ = 0;
     std::string goal_;
 };
 
@@ -253,9 +257,10 @@ TEST_P(KeyRun, WalksTheStageWithKeysNearlyAsFastAsTheBotsStick) {
     const StagePlay keys = playStage(GetParam(), true);
     ASSERT_TRUE(bot.succeeded);
     ASSERT_TRUE(keys.succeeded) << "with keys";
-    std::printf("stage %d: bot %.1f s, keys %.1f s; view turn with keys %.1f deg/s on average, at most %.1f deg in a second"
-                " (bot's stick: %.1f, %.1f)\n",
-                GetParam(), bot.seconds, keys.seconds, keys.meanTurn, keys.mostTurn, bot.meanTurn, bot.mostTurn);
+    std::printf("stage %d: bot %.1f s, keys %.1f s; walking view shown %.1f s, its turn with keys %.1f deg/s on average,"
+                " at most %.1f deg in any second (bot's stick: %.1f, %.1f)\n",
+                GetParam(), bot.seconds, keys.seconds, keys.walkingSeconds, keys.meanTurn, keys.mostTurn, bot.meanTurn,
+                bot.mostTurn);
     ASSERT_EQ(keys.goals.size(), bot.goals.size());
     for (std::size_t i = 0; i < keys.goals.size(); ++i) {
         std::printf("  %-40s bot %6.1f s  keys %6.1f s\n", keys.goals[i].first.c_str(), bot.goals[i].second,
