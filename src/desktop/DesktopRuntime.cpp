@@ -267,6 +267,7 @@ void DesktopRuntime::draw() {
     ui.pressing = input_->touching();
     ui.stickKnob = options_.stickKnob ? options_.stickKnob(*engine_) : nullptr;
     ui.stick = engine_->input().stick();
+    focus_.follow(*engine_);
     ui.focused = focus_.shown(*engine_);
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());

@@ -81,6 +81,12 @@ void UiFocus::move(const Engine& engine, Vec2 direction) {
     if (best) focused_ = engine.handleOf(best->object);
 }
 
+void UiFocus::follow(const Engine& engine) {
+    if (!visible_ || shown(engine)) return;
+    const std::vector<Candidate> all = candidates(engine);
+    if (!all.empty()) focused_ = engine.handleOf(all.back().object);
+}
+
 bool UiFocus::press(Engine& engine) {
     GameObject* object = const_cast<GameObject*>(shown(engine));
     if (!object) return false;

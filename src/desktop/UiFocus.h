@@ -25,6 +25,9 @@ public:
     // screen); the first move only shows the focus where it is (or on the
     // first candidate).
     void move(const Engine& engine, Vec2 direction);
+    // Once a frame: when the focused button went away (its panel closed, the
+    // next page came), the focus goes on to the top-most button now shown.
+    void follow(const Engine& engine);
     // Clicks the focused button or toggle; false when there is none.
     bool press(Engine& engine);
     // The focused object while the focus shows and it is still a candidate.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <ostream>
 
 #include "desktop/DesktopRuntime.h"
@@ -111,6 +112,18 @@ private:
             return clickSetting(label);
         }
         if (what == "pad") return pad(words);
+        if ((what == "mark" || what == "moved") && words.size() == 3) {
+            const Response pos = engine_.handle({"pos", words[2]}, "pos " + words[2]);
+            if (pos.isFailure()) return pos;
+            const Vec3 at{pos.value()[0].get<float>(), pos.value()[1].get<float>(), pos.value()[2].get<float>()};
+            if (what == "mark") {
+                marks_[words[2]] = at;
+                return Response::success();
+            }
+            auto it = marks_.find(words[2]);
+            if (it == marks_.end()) throw CommandError("window moved: mark " + words[2] + " first");
+            return Response::success(glm::length(at - it->second) > kMovedFar);
+        }
         if (what == "focused" && words.size() == 2) {
             const GameObject* focused = runtime_.focus().shown(runtime_.engine());
             return Response::success(focused ? nlohmann::json(focused->name()) : nlohmann::json(nullptr));
@@ -230,6 +243,8 @@ private:
     EngineCommandHandler engine_;
     int padIndex_ = -1;
     SDL_Joystick* joystick_ = nullptr;
+    std::map<std::string, Vec3> marks_;
+    static constexpr float kMovedFar = 0.5f;  // metres
 };
 
 }  // namespace

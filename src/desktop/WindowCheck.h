@@ -17,7 +17,9 @@
 //   pulled out (the value: the pads the window has); `window pad axis NAME
 //   V` (leftx, lefty, rightx, righty; -1..1) and `window pad button NAME`
 //   (a, b, start, dpup, ...; pressed and let go a frame later);
-// - `window focused`: the name of the button the focus frame is on, or null.
+// - `window focused`: the name of the button the focus frame is on, or null;
+// - `window mark REF` / `window moved REF`: whether REF moved more than
+//   half a metre since it was marked.
 // It prints what `drive --check` prints and exits the same way; 3 when no
 // window can be opened.
 #include <iosfwd>
