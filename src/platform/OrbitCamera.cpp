@@ -26,9 +26,11 @@ constexpr int kMostSkipped = 8;
 constexpr float kStepPast = 1e-3f;
 
 // The view's own turning: it follows a heading within kFollowCone of where
-// it looks, fully within kFullCone, after the target has moved for
-// kFollowDelay seconds at kMovingSpeed or more, and not for kHandHold
-// seconds after a turn by hand. kFollowGain slows it as it comes round.
+// it looks (fully within kFullCone) that the target moves along (within
+// kAlongMotion), while the target moves at kMovingSpeed or more (a pause of
+// kStopAfter is a stop), coming in over the first kFollowDelay seconds of
+// moving, and not for kHandHold seconds after a turn by hand. kFollowGain
+// slows it as it comes round.
 constexpr float kFullCone = glm::radians(50.0f);
 constexpr float kFollowCone = glm::radians(80.0f);
 constexpr float kFollowDelay = 0.4f;

@@ -40,9 +40,9 @@ class Transform;
 // for the window to draw see-through.
 //
 // The view turns on its own only as a person walking behind someone would
-// turn: while the target moves, after it has moved for a moment, towards a
-// heading less than 80 degrees away from where the view looks and along
-// which it moves, at most turnRate degrees a second. So a short tap of a key barely turns it,
+// turn: while the target moves, coming in over its first moment of moving,
+// towards a heading less than 80 degrees away from where the view looks and
+// along which it moves, at most turnRate degrees a second. So a short tap of a key barely turns it,
 // walking sideways keeps it (no circles), and turning back towards the
 // camera never swings it round. By hand (Input::look(), a mouse drag or a
 // pad's right stick) it turns round the target and tilts within limits,
