@@ -14,6 +14,8 @@
 #include "driver/EngineCommandHandler.h"
 #include "driver/ScenarioCheck.h"
 #include "driver/WalkDriverCommands.h"
+#include "platform/Camera.h"
+#include "platform/OrbitCamera.h"
 
 namespace bc {
 namespace {
@@ -112,6 +114,13 @@ private:
             return clickSetting(label);
         }
         if (what == "pad") return pad(words);
+        if (what == "drag" && words.size() == 4) return drag(static_cast<int>(number(words[2])), static_cast<int>(number(words[3])));
+        if (what == "view" && words.size() == 2) {
+            const Camera* camera = Camera::activeCamera(runtime_.engine());
+            const OrbitCamera* orbit = camera ? camera->gameObject().getComponent<OrbitCamera>() : nullptr;
+            if (!orbit) return Response::success(nullptr);
+            return Response::success(nlohmann::json{{"yaw", std::lround(orbit->yaw())}, {"zoom", std::round(orbit->zoom() * 100) / 100}});
+        }
         if ((what == "mark" || what == "moved") && words.size() == 3) {
             const Response pos = engine_.handle({"pos", words[2]}, "pos " + words[2]);
             if (pos.isFailure()) return pos;
@@ -183,6 +192,18 @@ private:
         throw CommandError("window pad: attach, detach, axis NAME VALUE, button NAME");
     }
 
+    // A drag with the right mouse button from the middle of the window.
+    Response drag(int dx, int dy) {
+        const int x = runtime_.window().width() / 2, y = runtime_.window().height() / 2;
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT);
+        frame();
+        pushMouse(SDL_MOUSEMOTION, x + dx, y + dy);
+        frame();
+        pushMouse(SDL_MOUSEBUTTONUP, x + dx, y + dy, SDL_BUTTON_RIGHT);
+        frame();
+        return Response::success();
+    }
+
     // A click of the mouse on a control of the settings screen, where it was drawn.
     Response clickSetting(const std::string& label) {
         const std::optional<ScreenRect> rect = runtime_.preferences().screen().controlRect(label);
@@ -210,7 +231,7 @@ private:
         return gx - wx == x && gy - wy == y;
     }
 
-    void pushMouse(std::uint32_t type, int x, int y) {
+    void pushMouse(std::uint32_t type, int x, int y, std::uint8_t button = SDL_BUTTON_LEFT) {
         SDL_Event event{};
         event.type = type;
         const std::uint32_t id = SDL_GetWindowID(runtime_.window().sdl());
@@ -220,7 +241,7 @@ private:
             event.motion.y = y;
         } else {
             event.button.windowID = id;
-            event.button.button = SDL_BUTTON_LEFT;
+            event.button.button = button;
             event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
             event.button.clicks = 1;
             event.button.x = x;

@@ -19,7 +19,10 @@
 //   (a, b, start, dpup, ...; pressed and let go a frame later);
 // - `window focused`: the name of the button the focus frame is on, or null;
 // - `window mark REF` / `window moved REF`: whether REF moved more than
-//   half a metre since it was marked.
+//   half a metre since it was marked;
+// - `window drag DX DY`: a drag with the right mouse button from the middle
+//   of the window; `window view`: the walking camera's yaw (whole degrees)
+//   and zoom when it is the one drawn, else null.
 // It prints what `drive --check` prints and exits the same way; 3 when no
 // window can be opened.
 #include <iosfwd>
