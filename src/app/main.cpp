@@ -16,7 +16,9 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/Gallery.h"
 #include "desktop/WindowAutoplay.h"
+#include "desktop/WindowCheck.h"
 #include "director/GameManager.h"
+#include "launch/WindowConventions.h"
 #endif
 
 namespace {
@@ -41,6 +43,10 @@ bc::DesktopOptions gameInWindow() {
         const GameManager* director = engine.findObjectOfType<GameManager>();
         return !director || (director->joystick && director->joystick->activeInHierarchy());
     };
+    desktop.stickKnob = [](bc::Engine& engine) { return bc::stickKnobOf(engine); };
+    desktop.holdRun = [](bc::Engine& engine, bool held) { bc::holdRunButton(engine, held); };
+    desktop.back = [](bc::Engine& engine) { return bc::goBack(engine); };
+    desktop.focusLost = [](bc::Engine& engine) { return bc::pauseForFocusLoss(engine); };
     return desktop;
 }
 #endif
@@ -73,10 +79,31 @@ int runWindow(const bc::AppOptions& options) {
 #endif
 }
 
+#ifdef BC_DESKTOP
+// `brindlecove window-check FILE [--store FILE]`: a scenario played in the window.
+int runWindowCheckCommand(int argc, char** argv) {
+    bc::DesktopOptions desktop = gameInWindow();
+    std::string file;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) desktop.storePath = argv[++i];
+        else if (file.empty()) file = argv[i];
+        else file.clear(), i = argc;
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE]\n");
+        return 2;
+    }
+    return bc::runWindowCheck(file, desktop, std::cout, std::cerr);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "drive") == 0) return bc::runDriveCommand(argc, argv);
+#ifdef BC_DESKTOP
+    if (argc >= 2 && std::strcmp(argv[1], "window-check") == 0) return runWindowCheckCommand(argc, argv);
+#endif
     if (argc >= 2 && std::strcmp(argv[1], "autoplay") == 0) {
 #ifdef BC_DESKTOP
         return bc::runAutoplayCommand(argc, argv, [](const bc::AutoplayOptions& o, std::ostream& out, std::ostream& err) {

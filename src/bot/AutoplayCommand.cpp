@@ -9,6 +9,7 @@
 #include "bot/AutoplayStory.h"
 #include "launch/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/LocalClock.h"
 #include "platform/store/SqliteStore.h"
 
 namespace bc {
@@ -57,6 +58,8 @@ int runAutoplay(const std::vector<std::string>& args, std::ostream& out, std::os
         return 2;
     }
     Engine engine;
+    // The bot plays on today's date, at the pace of its own frames.
+    engine.setClock(std::make_unique<ManualClock>(ManualClock::startingNow()));
     // The store writes its failures to the engine's log, which outlives it.
     if (!options->storePath.empty()) engine.setSettings(SqliteStore::open(options->storePath, engine.log()));
     setUpGame(engine);

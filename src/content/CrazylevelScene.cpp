@@ -130,9 +130,9 @@ void buildCrazylevelScene(Engine& e) {
     GameObject& root = canvas(e, "LevelCanvas");
     GameObject& panel = cover(e, "LevelPanel", root, kPanelColour, "level_background");
     levels.mainPanel = &panel;
-    label(e, "Title", panel, top({0, 24}, {600, 70}), "Select Level", 52);
+    label(e, "Title", panel, top({0, 24 + kTopBannerBand}, {600, 70}), "Select Level", 52);
     buildLevelButtons(e, panel, levels);
-    button(e, "BackButton", panel, topLeft({20, 20}, {150, 64}), "Back", kRed).bind(levels, "BackToInApp");
+    button(e, "BackButton", panel, topLeft({20, 20 + kTopBannerBand}, {150, 64}), "Back", kRed).bind(levels, "BackToInApp");
     button(e, "SkipButton", panel, bottomRight({-30, -24}, {340, 80}), "Skip Level (Video)", kOrange, "video_button")
         .bind(levels, "WatchVideo");
     buildOnboarding(e, root, levels);

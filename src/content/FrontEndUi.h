@@ -37,6 +37,10 @@ inline Place bottomRight(Vec2 offset, Vec2 size) { return {{1, 1}, offset, size}
 inline Place left(Vec2 offset, Vec2 size) { return {{0, 0.5f}, offset, size}; }
 inline Place right(Vec2 offset, Vec2 size) { return {{1, 0.5f}, offset, size}; }
 
+// The top banner ad's band across the top of every screen: the top row of
+// a screen sits below it, so no title, coin count or button is under the ad.
+inline constexpr float kTopBannerBand = 50;
+
 // Colours of the front end.
 inline constexpr Color kPanelShade{0.05f, 0.07f, 0.12f, 0.82f};
 inline constexpr Color kCard{0.98f, 0.96f, 0.9f, 0.97f};

@@ -86,7 +86,7 @@ void buildShowroom(Engine& e, Gameplay& screen) {
 }
 
 void buildTopBar(Engine& e, GameObject& canvas, Gameplay& screen) {
-    GameObject& bar = image(e, "CoinBar", canvas, topRight({-24, 20}, {230, 64}), kCard, "coin_bar").gameObject();
+    GameObject& bar = image(e, "CoinBar", canvas, topRight({-24, 20 + kTopBannerBand}, {230, 64}), kCard, "coin_bar").gameObject();
     image(e, "CoinIcon", bar, left({10, 0}, {44, 44}), kGold, "coin");
     screen.coins = &label(e, "CoinText", bar, right({-16, 0}, {150, 50}), "0$", 32);
     GameObject& price = image(e, "PriceTag", canvas, bottom({0, -140}, {320, 60}), kGold, "price_tag").gameObject();
@@ -100,8 +100,8 @@ void buildTopBar(Engine& e, GameObject& canvas, Gameplay& screen) {
 void buildPlayerPanel(Engine& e, GameObject& canvas, Gameplay& screen) {
     GameObject& panel = cover(e, "PlayerPanel", canvas);
     screen.MainPanel = &panel;
-    button(e, "BackButton", panel, topLeft({20, 20}, {150, 64}), "Back", kRed).bind(screen, "Back");
-    screen.select = &label(e, "SelectTitle", panel, top({0, 24}, {600, 70}), "Choose Your Family", 48, kWhite).gameObject();
+    button(e, "BackButton", panel, topLeft({20, 20 + kTopBannerBand}, {150, 64}), "Back", kRed).bind(screen, "Back");
+    screen.select = &label(e, "SelectTitle", panel, top({0, 24 + kTopBannerBand}, {600, 70}), "Choose Your Family", 48, kWhite).gameObject();
     Button& prev = button(e, "PrevButton", panel, left({40, 0}, {90, 90}), "<", kBlue, "arrow_left");
     prev.bind(screen, "Preterm");
     prev.gameObject().setActive(false);
@@ -121,8 +121,8 @@ void buildPlayerPanel(Engine& e, GameObject& canvas, Gameplay& screen) {
 void buildCarPanel(Engine& e, GameObject& canvas, Gameplay& screen) {
     GameObject& panel = cover(e, "CarPanel", canvas);
     screen.carPanel = &panel;
-    button(e, "GarageBackButton", panel, topLeft({20, 20}, {150, 64}), "Back", kRed).bind(screen, "ingameBack");
-    label(e, "Title", panel, top({0, 24}, {600, 70}), "Choose Your Car", 48, kWhite);
+    button(e, "GarageBackButton", panel, topLeft({20, 20 + kTopBannerBand}, {150, 64}), "Back", kRed).bind(screen, "ingameBack");
+    label(e, "Title", panel, top({0, 24 + kTopBannerBand}, {600, 70}), "Choose Your Car", 48, kWhite);
     Button& prev = button(e, "CarPrevButton", panel, left({40, 0}, {90, 90}), "<", kBlue, "arrow_left");
     prev.bind(screen, "ShowCar", 0);
     screen.carPrev = &prev.gameObject();

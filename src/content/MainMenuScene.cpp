@@ -58,7 +58,7 @@ void buildBackdrop(Engine& e, GameObject*& introCamera) {
 }
 
 void buildCoinBar(Engine& e, GameObject& parent, mainmenu& menu) {
-    GameObject& bar = image(e, "CoinBar", parent, topRight({-24, 20}, {230, 64}), kCard, "coin_bar").gameObject();
+    GameObject& bar = image(e, "CoinBar", parent, topRight({-24, 20 + kTopBannerBand}, {230, 64}), kCard, "coin_bar").gameObject();
     image(e, "CoinIcon", bar, left({10, 0}, {44, 44}), kGold, "coin");
     menu.scoretxt = &label(e, "CoinText", bar, right({-16, 0}, {150, 50}), "0", 32);
 }
@@ -99,7 +99,7 @@ void buildDailyReward(Engine& e, GameObject& parent) {
 Button& buildMainPanel(Engine& e, GameObject& canvas, mainmenu& menu) {
     GameObject& panel = cover(e, "MainMenuPanel", canvas);
     menu.MainMenu = &panel;
-    label(e, "Title", panel, top({0, 24}, {700, 90}), "Brindlecove", 72, kWhite);
+    label(e, "Title", panel, top({0, 24 + kTopBannerBand}, {700, 90}), "Brindlecove", 72, kWhite);
     buildCoinBar(e, panel, menu);
     buildDailyReward(e, panel);
     button(e, "PlayButton", panel, centre({0, 130}, {260, 96}), "PLAY", kGreen).bind(menu, "PlayLevel");
@@ -234,7 +234,7 @@ constexpr int kUnderMainCanvas = -1;
 
 Canvas& buildExitCanvas(Engine& e, mainmenu& menu) {
     GameObject& root = canvas(e, "ExitCanvas", kUnderMainCanvas);
-    button(e, "QuitButton", root, topLeft({20, 20}, {64, 64}), "X", kRed, "quit").bind(menu, "Exiitscreen");
+    button(e, "QuitButton", root, topLeft({20, 20 + kTopBannerBand}, {64, 64}), "X", kRed, "quit").bind(menu, "Exiitscreen");
     return *root.getComponent<Canvas>();
 }
 

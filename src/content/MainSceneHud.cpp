@@ -26,6 +26,14 @@ constexpr Color kClear{1, 1, 1, 0};
 constexpr float kMapSide = 220;   // the map's own square
 constexpr float kMapRim = 8;      // the frame's sides and foot
 constexpr float kMapHeader = 28;  // the frame's band above the map, with the north mark
+// The ads' places: the top banner across the top edge, and the medium
+// rectangle that the instruction, info, pause and outcome panels bring, in
+// the top left corner. The HUD keeps out of both: its top row starts below
+// the banner, and nothing sits left of the rectangle's right edge up there.
+constexpr float kBelowBanner = 58;
+constexpr float kRightOfRectangle = 316;
+// The pause, info and recentre buttons sit under the map.
+constexpr float kUnderMap = kBelowBanner + kMapHeader + kMapSide + kMapRim + 12;
 
 // A panel without a picture name, for pieces too thin or too plain to
 // carry one.
@@ -55,7 +63,7 @@ void MainSceneBuilder::buildHud() {
     uiPanel("throttle", car, {1130, 470, 110, 200}, kStick);
     uiPanel("brake", car, {1000, 560, 110, 110}, kStick);
     uiPanel("steering", car, {40, 500, 260, 170}, kStick);
-    GameObject& settings = uiPanel("car settings", car, {1180, 250, 80, 80}, kHudPanel);
+    GameObject& settings = uiPanel("car settings", car, {1200, kUnderMap + 60, 70, 70}, kHudPanel);
     settings.addComponent<Button>();
     attachScripts(settings, {"ControlTypeFull"});
 }
@@ -73,7 +81,7 @@ void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
     auto& rect = map.addComponent<UiRect>();
     rect.setAnchor({0, 0});
     rect.setPivot({0, 0});
-    rect.setPosition({kScreen.width - kMapSide - kMapRim - 8, 16 + kMapHeader});
+    rect.setPosition({kScreen.width - kMapSide - kMapRim - 8, kBelowBanner + kMapHeader});
     rect.setSize({kMapSide, kMapSide});
     map.addComponent<Minimap>().setZoom(2.0f);
 
@@ -94,12 +102,12 @@ void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
 }
 
 void MainSceneBuilder::buildTimerAndCoins(GameObject& canvas) {
-    GameObject& bar = uiPanel("TimerBar", canvas, {560, 12, 160, 52}, kHudPanel);
+    GameObject& bar = uiPanel("TimerBar", canvas, {560, kBelowBanner, 160, 52}, kHudPanel);
     d_->TimerBar = &bar;
     d_->timer_Text = &uiText("timer_Text", bar, {0, 0, 160, 52}, "05:00", 30);
     d_->timer_Text->setColor({1, 1, 1, 1});
 
-    GameObject& coins = uiPanel("scoreBg", canvas, {16, 16, 190, 52}, kHudPanel);
+    GameObject& coins = uiPanel("scoreBg", canvas, {kRightOfRectangle, kBelowBanner, 190, 52}, kHudPanel);
     d_->scoreBg = &coins;
     uiPanel("coin icon", coins, {8, 8, 36, 36}, {1.0f, 0.8f, 0.1f, 1});
     d_->ScoreText = &uiText("ScoreText", coins, {50, 0, 130, 52}, "0", 30);
@@ -107,14 +115,15 @@ void MainSceneBuilder::buildTimerAndCoins(GameObject& canvas) {
 }
 
 // The recentre button is a child of the pause button, so it shows and
-// hides with it.
+// hides with it; it says what it does.
 void MainSceneBuilder::buildPauseAndInfoButtons(GameObject& canvas) {
-    Button& pause = uiButton("pausebutton", canvas, {16, 84, 72, 72}, "II");
+    const float left = kScreen.width - kMapSide - 2 * kMapRim - 8;
+    Button& pause = uiButton("pausebutton", canvas, {left, kUnderMap, 72, 72}, "II");
     bindDirector(pause, "PauseMenue");
     d_->pausebutton = &pause.gameObject();
-    Button& recentre = uiButton("recentre", pause.gameObject(), {84, 8, 56, 56}, "(o)");
+    Button& recentre = uiButton("recentre", pause.gameObject(), {0, 84, 152, 48}, "Camera behind");
     bindDirector(recentre, "FCameOnOf");
-    Button& info = uiButton("Infobtn", canvas, {16, 170, 72, 72}, "i");
+    Button& info = uiButton("Infobtn", canvas, {left + 80, kUnderMap, 72, 72}, "i");
     bindDirector(info, "InfoFunction");
     d_->Infobtn = &info.gameObject();
 }

@@ -23,7 +23,9 @@ namespace bc::content {
 namespace {
 
 constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr ScreenRect kBoardRect{290, 150, 700, 420};
+// Clear of the medium-rectangle ad the panels bring (300 wide in the top
+// left corner), nearly centred.
+constexpr ScreenRect kBoardRect{330, 150, 700, 420};
 
 const char* const kTutorialPages[] = {
     "Your family needs a new home. The story goes on goal by goal.",

@@ -80,7 +80,7 @@ void MainSceneBuilder::buildProps() {
     GameObject& puzzle = object("puzzle canvas", nullptr, false);
     puzzle.addComponent<Canvas>().setSortOrder(5);
     puzzle.addComponent<UiRect>().stretchToParent();
-    uiText("puzzle hint", puzzle, {240, 80, 800, 60},
+    uiText("puzzle hint", puzzle, {320, 120, 700, 60},
            "Tap the fallen object, then tap its place. Branches and leaves: tap to lift, tap again to drop.", 24);
     GameObject& tray = uiPanel("puzzle tray", puzzle, {340, 600, 600, 100}, {0, 0, 0, 0.5f});
     const char* icons[] = {"flower pot", "garden chair", "watering can", "lantern", "bird house"};

@@ -9,28 +9,15 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/services/BannerLayout.h"
 #include "platform/services/SimulatedAdsSdk.h"
 
 namespace bc::desktop {
 namespace {
 
-// The SDK's sizes in device-independent units, taken as reference pixels.
-constexpr float kTopBannerHeight = 50;
-constexpr float kMediumRectangleWidth = 300, kMediumRectangleHeight = 250;
-
 constexpr ImGuiWindowFlags kBareWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                          ImGuiWindowFlags_NoNav;
-
-ScreenRect bannerRect(const SimulatedAdsSdk::ShownBanner& banner) {
-    if (banner.slot.kind == AdKind::Native)
-        return {static_cast<float>(banner.position.x), static_cast<float>(banner.position.y), kMediumRectangleWidth,
-                kMediumRectangleHeight};
-    if (banner.position.custom)
-        return {static_cast<float>(banner.position.x), static_cast<float>(banner.position.y),
-                ScreenRect::kReferenceWidth, kTopBannerHeight};
-    return {0, 0, ScreenRect::kReferenceWidth, kTopBannerHeight};
-}
 
 }  // namespace
 
@@ -65,7 +52,7 @@ void AdOverlay::drawBanners(SimulatedAdsSdk& sdk) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
         const ImVec2 a = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
         list.AddRect(a, {a.x + size.x, a.y + size.y}, IM_COL32(120, 100, 30, 255), 0, 0, 2);
-        const std::string label = "Ad · " + banner.slot.toString() + " · click to open";
+        const std::string label = "Placeholder ad (no real ad here) · " + banner.slot.toString();
         const float fontSize = 18 * text;
         const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(fontSize, size.x, size.x, label.c_str());
         list.AddText(ImGui::GetFont(), fontSize, {a.x + (size.x - extent.x) / 2, a.y + (size.y - extent.y) / 2},
@@ -88,7 +75,7 @@ void AdOverlay::drawFullScreen(SimulatedAdsSdk& sdk, AdSlot slot) {
     ImGui::SetWindowFontScale(0.5f * scale);
 
     const std::string title = rewarded ? "Rewarded ad" : "Interstitial ad";
-    const std::string unit = "(simulated: " + slot.toString() + ")";
+    const std::string unit = "A placeholder: no real ad is shown (" + slot.toString() + ")";
     ImGui::SetCursorPos({frame_.width * 0.08f, frame_.height * 0.3f});
     ImGui::TextUnformatted(title.c_str());
     ImGui::SetCursorPosX(frame_.width * 0.08f);
@@ -108,7 +95,8 @@ void AdOverlay::drawFullScreen(SimulatedAdsSdk& sdk, AdSlot slot) {
     const ImVec2 button{220 * scale, 64 * scale};
     ImGui::SetCursorPos({frame_.width - button.x - 24 * scale, 24 * scale});
     const char* caption = rewarded && !paid ? "Skip" : "Close";
-    const bool pressed = ImGui::Button(caption, button);
+    const bool pressed = ImGui::Button(caption, button) || closeAsked_;
+    closeAsked_ = false;
     const ImVec2 at = ImGui::GetItemRectMin();
     closeButton_ = ScreenRect{at.x, at.y, ImGui::GetItemRectSize().x, ImGui::GetItemRectSize().y};
     if (pressed) {

@@ -35,6 +35,9 @@ public:
     // Where the full-screen ad's Close (or Skip) button was drawn in the
     // last frame, in window units (those of mouse events); none without an ad.
     std::optional<ScreenRect> closeButton() const { return closeButton_; }
+    // Escape on a full-screen ad: its Close (or Skip) at the next draw.
+    // False when no full-screen ad is up.
+    bool pressClose() { return covers() && (closeAsked_ = true); }
 
 private:
     void drawBanners(SimulatedAdsSdk& sdk);
@@ -46,6 +49,7 @@ private:
     std::optional<AdSlot> shown_;  // the full-screen ad of the last frame
     double watched_ = 0;           // seconds it has been on screen
     std::optional<ScreenRect> closeButton_;
+    bool closeAsked_ = false;
 };
 
 }  // namespace bc::desktop

@@ -7,6 +7,7 @@
 
 namespace bc {
 class Engine;
+class GameObject;
 }
 
 namespace bc {
@@ -32,6 +33,14 @@ struct DesktopOptions {
     // move it only then, or while a car is under the player's control);
     // shown when not set.
     std::function<bool(Engine&)> stickShown;
+    // The on-screen stick's knob (drawn pushed as the keys push the
+    // stick), or null; and the run button held or let go with Shift.
+    std::function<const GameObject*(Engine&)> stickKnob;
+    std::function<void(Engine&, bool held)> holdRun;
+    // Escape (when no full-screen ad is up, which it closes): the game's
+    // back. The window lost the focus: the game's pause.
+    std::function<bool(Engine&)> back;
+    std::function<bool(Engine&)> focusLost;
 };
 
 // Exit codes of runDesktop besides 0.

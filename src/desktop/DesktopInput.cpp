@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/Input.h"
 #include "platform/ui/ScreenRect.h"
@@ -41,6 +42,11 @@ void DesktopInput::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             pointer_ = toReference(event.button.x, event.button.y);
+            if ((event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) &&
+                !mouseCaptured_) {
+                dragging_ = true;
+                dragFrom_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            }
             if (event.button.button == SDL_BUTTON_LEFT && !mouseCaptured_) {
                 touching_ = true;
                 input_.setTouch(kTouchId, pointer_);
@@ -48,20 +54,30 @@ void DesktopInput::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             pointer_ = toReference(event.motion.x, event.motion.y);
+            if (dragging_) {
+                const Vec2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                // Right turns the view right; down lifts the camera to look down more.
+                input_.addLook((at - dragFrom_) * kDragDegreesPerPixel);
+                dragFrom_ = at;
+            }
             if (touching_) input_.setTouch(kTouchId, pointer_);
             break;
         case SDL_MOUSEBUTTONUP:
             pointer_ = toReference(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) dragging_ = false;
             if (event.button.button == SDL_BUTTON_LEFT && touching_) {
                 touching_ = false;
                 input_.releaseTouch(kTouchId);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (!mouseCaptured_) input_.addZoom(static_cast<float>(event.wheel.y) * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released while another window has the focus never
                 // arrive here; let go of everything rather than run on.
-                up_ = down_ = left_ = right_ = shiftLeft_ = shiftRight_ = false;
+                up_ = down_ = left_ = right_ = shiftLeft_ = shiftRight_ = turnLeft_ = turnRight_ = dragging_ = false;
                 input_.setRunButton(false);
             }
             break;
@@ -72,14 +88,17 @@ void DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::key(const SDL_Event& event, bool down) {
     const SDL_Keycode code = event.key.keysym.sym;
-    switch (code) {
-        case SDLK_w: case SDLK_UP: up_ = down; break;
-        case SDLK_s: case SDLK_DOWN: down_ = down; break;
-        case SDLK_a: case SDLK_LEFT: left_ = down; break;
-        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
-        case SDLK_LSHIFT: shiftLeft_ = down; break;
-        case SDLK_RSHIFT: shiftRight_ = down; break;
-        default: break;
+    if (const std::optional<KeyAction> action = bindings_.actionOf(code)) {
+        switch (*action) {
+            case KeyAction::Forward: up_ = down; break;
+            case KeyAction::Back: down_ = down; break;
+            case KeyAction::Left: left_ = down; break;
+            case KeyAction::Right: right_ = down; break;
+            // Either of two keys may hold the run button.
+            case KeyAction::Run: (code == bindings_.key(KeyAction::Run) ? shiftLeft_ : shiftRight_) = down; break;
+            case KeyAction::TurnLeft: turnLeft_ = down; break;
+            case KeyAction::TurnRight: turnRight_ = down; break;
+        }
     }
     input_.setRunButton(shiftLeft_ || shiftRight_);
     if (keyboardCaptured_ && down) return;
@@ -95,9 +114,23 @@ Vec2 DesktopInput::keyboardStick() const {
     return length > 1.0f ? axis / length : axis;
 }
 
-void DesktopInput::update() {
+void DesktopInput::update(float seconds) {
     const bool shown = !stickShown_ || stickShown_();
-    input_.setStick(shown ? keyboardStick() : Vec2{0, 0});
+    Vec2 stick = shown ? keyboardStick() : Vec2{0, 0};
+    // A wheel is turned, not flipped: the keys' full lock comes in over a
+    // moment and goes back a little quicker.
+    const float wanted = stick.x;
+    if (driving_ && driving_()) {
+        const bool easing = std::abs(wanted) > std::abs(steer_) && wanted * steer_ >= 0;
+        const float rate = seconds / (easing ? kSteerIn : kSteerOut);
+        steer_ = wanted > steer_ ? std::min(wanted, steer_ + rate) : std::max(wanted, steer_ - rate);
+        stick.x = steer_;
+    } else {
+        steer_ = wanted;
+    }
+    input_.setStick(stick);
+    const float turn = static_cast<float>(turnRight_) - static_cast<float>(turnLeft_);
+    if (turn != 0 && !keyboardCaptured_) input_.addLook({turn * kKeyTurnDegreesPerSecond * seconds, 0});
 }
 
 }  // namespace bc::desktop

@@ -14,6 +14,7 @@
 #include "desktop/SceneCollector.h"
 #include "desktop/ShaderHeader.h"
 #include "platform/CarController.h"
+#include "platform/LocalClock.h"
 #include "platform/store/SqliteStore.h"
 
 namespace bc::desktop {
@@ -33,6 +34,7 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options) : options_(options
 }
 
 DesktopRuntime::~DesktopRuntime() {
+    preferences_.rememberWindow();
     // The scene goes first: its sources may still stop sounds on the way out.
     engine_.reset();
     audio_.reset();
@@ -54,6 +56,7 @@ int DesktopRuntime::run() {
 bool DesktopRuntime::open() {
     if (!openWindow()) return false;
     setUpEngine();
+    preferences_.load(*engine_, window_, *input_, !fixedStep());
     return true;
 }
 
@@ -77,6 +80,7 @@ bool DesktopRuntime::openWindow() {
     ui_->setFont(uiFont_);
     ads_.setFont(uiFont_);
     consent_.setFont(uiFont_);
+    preferences_.screen().setFont(uiFont_);
     return true;
 }
 
@@ -86,6 +90,9 @@ void DesktopRuntime::setUpEngine() {
     engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     if (!options_.storePath.empty() || !options_.storeInMemory)
         engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    // A player's window runs on the machine's local time: the daily and
+    // timed rewards come due as the days go by.
+    engine.setClock(std::make_unique<SystemClock>());
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
@@ -100,6 +107,8 @@ void DesktopRuntime::setUpEngine() {
         if (CarController::activeVehicle(*engine_)) return true;
         return !options_.stickShown || options_.stickShown(*engine_);
     });
+    input_->setDriving([this] { return CarController::activeVehicle(*engine_) != nullptr; });
+    pad_ = std::make_unique<PadInput>(engine.input());
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -125,7 +134,12 @@ void DesktopRuntime::frame() {
     const double began = FrameTiming::wallSeconds();
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
-    input_->update();
+    input_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame));
+    if (pad_) pad_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame), input_->stickShownNow());
+    if (const bool held = input_->runHeld(); held != runHeld_ && options_.holdRun) {
+        runHeld_ = held;
+        options_.holdRun(*engine_, held);
+    }
     presses_.deliver(*engine_);
 
     const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
@@ -179,6 +193,8 @@ void DesktopRuntime::pollEvents() {
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) running_ = false;
+        if (preferences_.handleKey(event)) continue;
+        padOrFocus(event);
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
@@ -186,14 +202,72 @@ void DesktopRuntime::pollEvents() {
             // game's own screenshot aid, that aid answers it.
             if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
                 screenshots_->captureNextFree();
+            if (event.key.keysym.sym == SDLK_ESCAPE && !io.WantCaptureKeyboard) goBack();
         }
         if (event.type == SDL_MOUSEBUTTONDOWN)
             input_->setMouseCaptured(overlayWindowAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+        if (event.type == SDL_WINDOWEVENT) windowFocus(event.window.event);
         const bool wasTouching = input_->touching();
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
         if (wasTouching && !input_->touching()) presses_.pointerUp(*engine_, input_->pointer());
     }
+}
+
+// The pad's buttons, and the arrow keys and Enter while no stick is shown:
+// the focus on screen moves and presses; the mouse hides it.
+void DesktopRuntime::padOrFocus(const SDL_Event& event) {
+    using Action = PadInput::Action;
+    Action action = pad_ ? pad_->handle(event) : Action::None;
+    if (event.type == SDL_MOUSEBUTTONDOWN) focus_.hide();
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && !input_->stickShownNow() && !ImGui::GetIO().WantCaptureKeyboard) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: action = Action::FocusUp; break;
+            case SDLK_DOWN: action = Action::FocusDown; break;
+            case SDLK_LEFT: action = Action::FocusLeft; break;
+            case SDLK_RIGHT: action = Action::FocusRight; break;
+            case SDLK_RETURN: case SDLK_KP_ENTER: action = Action::Press; break;
+            default: break;
+        }
+    }
+    switch (action) {
+        case Action::None: break;
+        case Action::Press:
+            if (!focus_.press(*engine_)) focus_.move(*engine_, {0, 0});
+            break;
+        case Action::Back: goBack(); break;
+        case Action::Pause:
+            if (!options_.focusLost || !options_.focusLost(*engine_)) goBack();
+            break;
+        case Action::FocusUp: focus_.move(*engine_, {0, -1}); break;
+        case Action::FocusDown: focus_.move(*engine_, {0, 1}); break;
+        case Action::FocusLeft: focus_.move(*engine_, {-1, 0}); break;
+        case Action::FocusRight: focus_.move(*engine_, {1, 0}); break;
+    }
+}
+
+// Between frames, as a click runs: the full-screen ad's Close, or the game's back.
+void DesktopRuntime::goBack() {
+    if (ads_.pressClose()) return;
+    if (!ConsentPanel::showing(*engine_) && options_.back) options_.back(*engine_);
+}
+
+// A window without the focus is a phone put down: the stage pauses and the
+// sound stops until the player comes back.
+void DesktopRuntime::windowFocus(std::uint8_t change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (options_.focusLost) options_.focusLost(*engine_);
+        pauseSound(true);
+    } else if (change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        pauseSound(false);
+    }
+}
+
+// The one place the window silences and resumes its sound: the mixer's
+// pause-all and resume-all belong here once it has them; until then the
+// whole device is paused.
+void DesktopRuntime::pauseSound(bool paused) {
+    if (audio_) audio_->setPaused(paused);
 }
 
 void DesktopRuntime::draw() {
@@ -219,9 +293,14 @@ void DesktopRuntime::draw() {
     ui.framebufferScale = io.DisplayFramebufferScale.x;
     ui.pointer = input_->pointer();
     ui.pressing = input_->touching();
+    ui.stickKnob = options_.stickKnob ? options_.stickKnob(*engine_) : nullptr;
+    ui.stick = engine_->input().stick();
+    focus_.follow(*engine_);
+    ui.focused = focus_.shown(*engine_);
     ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);
+    preferences_.draw(ui);
     // What the outside services put over the game comes last, on top.
     ads_.draw(*engine_, ui, stepSeconds_);
     consent_.draw(*engine_, ui);
@@ -242,7 +321,8 @@ void DesktopRuntime::capFrameRate(double frameBegan) const {
     // With working vsync the swap has already taken the frame's time and
     // this waits for nothing; without it this keeps the game at the
     // display's rate instead of spinning a core.
-    const double period = 1.0 / std::max(30, window_.refreshRate());
+    const int cap = preferences_.frameCap();
+    const double period = 1.0 / std::max(30, cap > 0 ? cap : window_.refreshRate());
     const double left = frameBegan + period - FrameTiming::wallSeconds();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
 #include "desktop/ModelScene.h"
+#include "desktop/PadInput.h"
+#include "desktop/UiFocus.h"
+#include "desktop/PlayerPreferences.h"
 #include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
@@ -19,6 +23,7 @@
 #include "platform/Engine.h"
 
 struct ImFont;
+union SDL_Event;
 
 namespace bc::desktop {
 
@@ -51,6 +56,9 @@ public:
     const UiPresses& presses() const { return presses_; }
     // GL draw calls of the world (and minimap) in the last drawn frame.
     int drawCalls() const { return renderer_.drawCalls(); }
+    PlayerPreferences& preferences() { return preferences_; }
+    const UiFocus& focus() const { return focus_; }
+    int padsConnected() const { return pad_ ? pad_->connected() : 0; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 
@@ -59,6 +67,10 @@ private:
     void setUpEngine();
     bool startFirstScene();
     void pollEvents();
+    void goBack();
+    void padOrFocus(const SDL_Event& event);
+    void windowFocus(std::uint8_t change);
+    void pauseSound(bool paused);
     void draw();
     void capFrameRate(double frameBegan) const;
     bool fixedFrames() const { return options_.frames > 0; }
@@ -85,6 +97,9 @@ private:
     FieldsWindow inspector_;
     AdOverlay ads_;
     ConsentPanel consent_;
+    PlayerPreferences preferences_;
+    std::unique_ptr<PadInput> pad_;
+    UiFocus focus_;
     double stepSeconds_ = 0;  // of the frame being stepped
     std::vector<DrawItem> world_;
     FrameTiming timing_;
@@ -93,6 +108,7 @@ private:
     int framesRun_ = 0;
     bool drawing_ = true, drewLast_ = false;
     bool running_ = true;
+    bool runHeld_ = false;
     int exitCode_ = 0;
 };
 

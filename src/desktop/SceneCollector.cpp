@@ -5,8 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "desktop/ModelScene.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "platform/OrbitCamera.h"
 #include "platform/SpriteRenderer.h"
 
 namespace bc::desktop {
@@ -30,6 +32,23 @@ glm::vec4 toVec4(Color c) {
             std::clamp(c.a, 0.0f, 1.0f)};
 }
 
+// How much of someone standing between the walking camera and the
+// character still shows: enough to see who it is, not enough to hide.
+constexpr float kLookedThroughAlpha = 0.3f;
+
+const GameObject& rootOf(const GameObject& o) {
+    const GameObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
+// What the walking camera looks through to its character this frame.
+const std::vector<const GameObject*>* lookedThrough(const Engine& engine) {
+    const Camera* camera = Camera::activeCamera(engine);
+    const OrbitCamera* orbit = camera ? camera->gameObject().getComponent<OrbitCamera>() : nullptr;
+    return orbit && orbit->isActiveAndEnabled() && !orbit->lookedThrough().empty() ? &orbit->lookedThrough() : nullptr;
+}
+
 }  // namespace
 
 // Composed through the parents as full matrices: a rotated wheel under a
@@ -45,6 +64,7 @@ glm::mat4 worldMatrix(const Transform& transform) {
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models) {
     out.clear();
     auto matrix = [models](const Transform& t) { return models ? models->worldMatrix(t) : worldMatrix(t); };
+    const std::vector<const GameObject*>* through = lookedThrough(engine);
     // The meshes and sprites in scene order: the two per-type lists merged.
     const std::vector<Component*>& meshes = engine.componentsOfType(MeshRenderer::staticType());
     const std::vector<Component*>& sprites = engine.componentsOfType(SpriteRenderer::staticType());
@@ -57,7 +77,10 @@ void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelS
         if (models && models->replaces(object)) continue;
         if (takeMesh) {
             const auto* mesh = static_cast<const MeshRenderer*>(c);
-            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), matrix(object.transform()), toVec4(mesh->color())});
+            glm::vec4 color = toVec4(mesh->color());
+            const bool faded = through && std::find(through->begin(), through->end(), &rootOf(object)) != through->end();
+            if (faded) color.a = std::min(color.a, kLookedThroughAlpha);
+            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), matrix(object.transform()), color});
         } else {
             const auto* sprite = static_cast<const SpriteRenderer*>(c);
             if (sprite->visible()) out.push_back({Shape::Quad, matrix(object.transform()), toVec4(sprite->color())});

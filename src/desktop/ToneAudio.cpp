@@ -86,4 +86,8 @@ void ToneAudio::mix(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+void ToneAudio::setPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 }  // namespace bc::desktop

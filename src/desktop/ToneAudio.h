@@ -25,6 +25,8 @@ public:
     bool isOpen() const { return device_ != 0; }
     void play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) override;
     void stop(std::uint64_t sourceId) override;
+    // Silences the whole output (the window lost the focus) or lets it play on.
+    void setPaused(bool paused);
 
 private:
     struct Voice {

@@ -18,6 +18,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawOrder.h"
@@ -75,6 +76,7 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
     list_ = &list;
     world_ = &world;
     frame_ = frame;
+    look_ = StringTable::lookOf(engine);
     drawnMaps_.clear();
     drawWorldLabels(engine, view);
     for (const UiElement& element : uiDrawOrder(engine)) drawElement(element);
@@ -84,9 +86,14 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
     world_ = nullptr;
 }
 
-void UiDrawer::drawElement(const UiElement& e) {
-    const GameObject& object = *e.object;
-    if (e.alpha <= 0.001f) return;
+void UiDrawer::drawElement(const UiElement& shown) {
+    const GameObject& object = *shown.object;
+    if (shown.alpha <= 0.001f) return;
+    UiElement e = shown;
+    if (&object == frame_.stickKnob) {
+        e.rect.x += frame_.stick.x * UiFrame::kKnobTravel;
+        e.rect.y -= frame_.stick.y * UiFrame::kKnobTravel;
+    }
     const Image* image = enabledOn<Image>(object);
     const bool round = image && isRoundArt(spriteArt(image->sprite().name));
     if (image) {
@@ -107,6 +114,12 @@ void UiDrawer::drawElement(const UiElement& e) {
         if (!button->interactable() || !e.interactable) drawShape(e.rect, colour({0.75f, 0.75f, 0.75f, 0.5f}, e.alpha), round);
     }
     if (const Text* text = enabledOn<Text>(object)) drawText(*text, e.rect, e.alpha);
+    if (&object == frame_.focused) {
+        const float pad = 4;
+        list_->AddRect(toScreen({e.rect.x - pad, e.rect.y - pad}),
+                       toScreen({e.rect.x + e.rect.width + pad, e.rect.y + e.rect.height + pad}),
+                       colour({1.0f, 0.85f, 0.1f, 1}, 1), 8 * textScale(), 0, 4 * textScale());
+    }
 }
 
 // A filled image shows its fill over the plain face; the drawn art is for
@@ -204,6 +217,7 @@ void UiDrawer::drawToggle(const Toggle& toggle, const ScreenRect& r, float alpha
 
 void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {
     if (text.text().empty()) return;
+    const std::string shownText = StringTable::shown(text.text(), look_);
     ImFont* font = font_ ? font_ : ImGui::GetFont();
     const float size = static_cast<float>(text.fontSize()) * textScale();
     const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
@@ -217,8 +231,8 @@ void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {
         float width;
     };
     std::vector<Line> lines;
-    const char* s = text.text().c_str();
-    const char* end = s + text.text().size();
+    const char* s = shownText.c_str();
+    const char* end = s + shownText.size();
     while (s < end) {
         const char* stop = font->CalcWordWrapPositionA(size / font->FontSize, s, end, wrap);
         if (stop == s) ++stop;
@@ -334,7 +348,8 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     // Nearer captions read larger, within limits so far ones stay legible.
     const float size = std::clamp(12.0f / clip.w, 0.45f, 1.0f) * static_cast<float>(text.fontSize()) * textScale();
     ImFont* font = font_ ? font_ : ImGui::GetFont();
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.text().c_str());
+    const std::string shownText = StringTable::shown(text.text(), look_);
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, shownText.c_str());
     const ImVec2 a{centre.x - extent.x / 2 - size * 0.3f, centre.y - extent.y / 2 - size * 0.15f};
     const ImVec2 b{centre.x + extent.x / 2 + size * 0.3f, centre.y + extent.y / 2 + size * 0.15f};
     list_->AddRectFilled(a, b, colour({0, 0, 0, 0.45f}, 1), size * 0.3f);
@@ -344,7 +359,7 @@ void UiDrawer::drawWorldLabel(const Text& text, const View& view) {
     // The scene writes captions for a white backdrop; over the world they
     // need to stand out, so dark ink turns light.
     if (c.r + c.g + c.b < 1.2f) c = {1, 1, 1, c.a};
-    list_->AddText(font, size, {centre.x - extent.x / 2, centre.y - extent.y / 2}, colour(c, 1), text.text().c_str());
+    list_->AddText(font, size, {centre.x - extent.x / 2, centre.y - extent.y / 2}, colour(c, 1), shownText.c_str());
 }
 
 }  // namespace bc::desktop

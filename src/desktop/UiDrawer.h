@@ -6,6 +6,7 @@
 #include "desktop/WorldRenderer.h"
 #include "platform/Engine.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/UiElement.h"
 
 struct ImDrawList;
@@ -36,6 +37,13 @@ struct UiFrame {
     float framebufferScale = 1;        // pixels per display unit
     Vec2 pointer{-1, -1};              // mouse on the reference screen
     bool pressing = false;             // left button held in the game view
+    // The on-screen stick's knob, drawn pushed the way the stick is
+    // (x right, y up, each -1..1), whatever pushes it.
+    const GameObject* stickKnob = nullptr;
+    Vec2 stick{0, 0};
+    static constexpr float kKnobTravel = 30;  // reference pixels at full push
+    // The button the pad's or keys' focus rests on (framed), or null.
+    const GameObject* focused = nullptr;
 };
 
 // Draws the UI model over the world with Dear ImGui's draw lists: first the
@@ -80,6 +88,7 @@ private:
     ImDrawList* list_ = nullptr;
     std::vector<DrawItem>* world_ = nullptr;
     UiFrame frame_;
+    TextLook look_;
     std::set<const Minimap*> drawnMaps_;
     std::vector<WorldLabel> worldLabels_;
 };

@@ -38,6 +38,11 @@ void Window::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::setVsync(bool on) {
+    vsync_ = on && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+}
+
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 int Window::refreshRate() const {

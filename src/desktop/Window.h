@@ -20,6 +20,12 @@ public:
     const std::string& error() const { return error_; }
 
     void toggleFullScreen();
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on) {
+        if (on != fullScreen_) toggleFullScreen();
+    }
+    // Vsync on (when the display allows it) or off.
+    void setVsync(bool on);
     void swap();
     // True when the swap waits for the display; otherwise the app caps the
     // frame rate itself.

@@ -10,7 +10,7 @@ class EngineCommandHandler;
 void registerTimeCommands(EngineCommandHandler& handler);
 // call, press, tap, touch, release, key, stick, place
 void registerActingCommands(EngineCommandHandler& handler);
-// active, visible, exists, enabled, text, field, anim, layer, pos, rot, tag, children
+// active, visible, exists, enabled, text, shown, field, anim, layer, pos, rot, tag, children
 void registerLookingCommands(EngineCommandHandler& handler);
 // fill, alpha, sprite, color, interactable
 void registerUiCommands(EngineCommandHandler& handler);

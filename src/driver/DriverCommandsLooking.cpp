@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/Text.h"
 
 namespace bc {
@@ -54,6 +55,14 @@ Response text(const DriverCommand& c) {
     return Response::success(label->text());
 }
 
+// The label's text as the screen draws it, through the string table.
+Response shown(const DriverCommand& c) {
+    c.requireArgs(1, 1, "shown REF");
+    const Text* label = c.object(0).getComponent<Text>();
+    if (!label) c.fail(c.arg(0) + " has no Text");
+    return Response::success(StringTable::shown(label->text(), StringTable::lookOf(c.engine())));
+}
+
 Response field(const DriverCommand& c) {
     c.requireArgs(1, 1, "field Class.field");
     return Response::success(c.refs().plainField(c.ref(0)));
@@ -91,6 +100,7 @@ void registerLookingCommands(EngineCommandHandler& handler) {
     handler.registerCommand("exists", exists);
     handler.registerCommand("enabled", enabled);
     handler.registerCommand("text", text);
+    handler.registerCommand("shown", shown);
     handler.registerCommand("field", field);
     handler.registerCommand("anim", anim);
     handler.registerCommand("layer", layer);

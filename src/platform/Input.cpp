@@ -23,6 +23,10 @@ void Input::setStick(Vec2 axis) { stick_ = glm::clamp(axis, Vec2(-1, -1), Vec2(1
 void Input::beginFrame() {
     down_.swap(pendingDown_);
     pendingDown_.clear();
+    look_ = pendingLook_;
+    pendingLook_ = {0, 0};
+    zoom_ = pendingZoom_;
+    pendingZoom_ = 0;
 
     // Ended touches are reported for one frame, then dropped.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });

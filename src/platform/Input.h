@@ -28,6 +28,11 @@ public:
     void releaseTouch(int id);
     void setStick(Vec2 axis);                        // each in -1..1, kept until changed
     void setRunButton(bool held) { runButton_ = held; }
+    // A turn of the view asked for by hand (a mouse drag, a pad's right
+    // stick), in degrees: x to the right, y upwards; summed until the
+    // frame begins. Zoom steps likewise: positive brings the view nearer.
+    void addLook(Vec2 degrees) { pendingLook_ += degrees; }
+    void addZoom(float steps) { pendingZoom_ += steps; }
 
     // Reading (scripts).
     bool getKeyDown(const std::string& name) const { return down_.count(name) > 0; }
@@ -36,6 +41,8 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     Vec2 stick() const { return stick_; }
     bool runButton() const { return runButton_; }
+    Vec2 look() const { return look_; }
+    float zoom() const { return zoom_; }
 
     // Engine: latch the fed input for the frame that begins.
     void beginFrame();
@@ -51,6 +58,8 @@ private:
     std::vector<Touch> touches_;
     Vec2 stick_{0, 0};
     bool runButton_ = false;
+    Vec2 pendingLook_{0, 0}, look_{0, 0};
+    float pendingZoom_ = 0, zoom_ = 0;
 };
 
 }  // namespace bc

@@ -82,6 +82,8 @@ double SystemClock::now() const {
     return utc + static_cast<double>(local.tm_gmtoff) + offset_;
 }
 
+ManualClock ManualClock::startingNow() { return ManualClock(SystemClock().now()); }
+
 void SystemClock::set(double wallSeconds) { offset_ += wallSeconds - now(); }
 
 }  // namespace bc

@@ -31,9 +31,12 @@ public:
 };
 
 // Starts at the given moment and moves only as told (tests, headless).
+// Started at the machine's time (startingNow) it is a player's clock whose
+// seconds are the frames' own: a bot's run keeps its pace in real dates.
 class ManualClock : public LocalClock {
 public:
     explicit ManualClock(double start) : now_(start) {}
+    static ManualClock startingNow();
     double now() const override { return now_; }
     void advance(double seconds) override { now_ += seconds; }
     void set(double wallSeconds) override { now_ = wallSeconds; }

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/MeshRenderer.h"
 #include "platform/NavAgent.h"
 #include "platform/physics/Physics.h"
@@ -23,6 +24,33 @@ constexpr float kWallMargin = 0.2f;
 // character, the family walking behind it).
 constexpr int kMostSkipped = 8;
 constexpr float kStepPast = 1e-3f;
+
+// The view's own turning: it follows a heading within kFollowCone of where
+// it looks (fully within kFullCone) that the target moves along (within
+// kAlongMotion), while the target moves at kMovingSpeed or more (a pause of
+// kStopAfter is a stop), coming in over the first kFollowDelay seconds of
+// moving, and not for kHandHold seconds after a turn by hand. kFollowGain
+// slows it as it comes round.
+constexpr float kFullCone = glm::radians(50.0f);
+constexpr float kFollowCone = glm::radians(80.0f);
+constexpr float kFollowDelay = 0.4f;
+constexpr float kMovingSpeed = 0.5f;
+constexpr float kStopAfter = 0.1f;
+constexpr float kAlongMotion = glm::radians(30.0f);
+constexpr float kHandHold = 1.5f;
+constexpr float kFollowGain = 2.0f;
+// The tilt by hand stays within these, and a zoom step is a tenth nearer.
+constexpr float kLowestTilt = glm::radians(5.0f);
+constexpr float kHighestTilt = glm::radians(70.0f);
+constexpr float kZoomStep = 0.9f;
+
+float wrapAngle(float a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
+    return a;
+}
+
+float yawOf(const Vec3& flat) { return std::atan2(flat.x, flat.z); }
 
 GameObject* objectOfTransform(Transform* t) { return t ? &t->gameObject() : nullptr; }
 
@@ -64,13 +92,76 @@ void OrbitCamera::inspect(FieldList& in) {
 
 bool OrbitCamera::hasLiveTarget() const { return target_ && !target_->gameObject().isDestroyed(); }
 
-Vec3 OrbitCamera::desiredPosition() const {
-    if (!hasLiveTarget()) return transform().position();
-    Vec3 heading{0, 0, 1};
+bool OrbitCamera::followedYaw(float& yaw) const {
+    if (!hasLiveTarget()) return false;
+    Vec3 heading;
     const Transform* orientation =
         orientation_ && !orientation_->gameObject().isDestroyed() ? orientation_ : target_;
-    if (!headingOf(*orientation, heading)) headingOf(*target_, heading);
-    return target_->position() - heading * distance_ + Vec3(0, height_, 0);
+    if (!headingOf(*orientation, heading) && !headingOf(*target_, heading)) return false;
+    yaw = yawOf(heading);
+    return true;
+}
+
+Vec3 OrbitCamera::desiredPosition() const {
+    if (!hasLiveTarget()) return transform().position();
+    return desiredPosition(target_->position());
+}
+
+Vec3 OrbitCamera::desiredPosition(const Vec3& pivot) const {
+    const float setTilt = std::atan2(height_, distance_);
+    const float tilt = std::clamp(setTilt + tilt_, std::min(setTilt, kLowestTilt), std::max(setTilt, kHighestTilt));
+    const float arm = std::hypot(height_, distance_) * zoom_;
+    const Vec3 back{-std::sin(yaw_), 0, -std::cos(yaw_)};
+    if (tilt_ == 0 && zoom_ == 1) return pivot + back * distance_ + Vec3(0, height_, 0);
+    return pivot + back * (arm * std::cos(tilt)) + Vec3(0, arm * std::sin(tilt), 0);
+}
+
+void OrbitCamera::orbit(Vec2 degrees) {
+    if (degrees == Vec2(0, 0)) return;
+    yaw_ = wrapAngle(yaw_ + glm::radians(degrees.x));
+    const float setTilt = std::atan2(height_, distance_);
+    const float low = std::min(setTilt, kLowestTilt) - setTilt, high = std::max(setTilt, kHighestTilt) - setTilt;
+    tilt_ = std::clamp(tilt_ + glm::radians(degrees.y), low, high);
+    sinceHand_ = 0;
+}
+
+void OrbitCamera::zoomBy(float steps) {
+    if (steps == 0) return;
+    zoom_ = std::clamp(zoom_ * std::pow(kZoomStep, steps), kNearestZoom, kFarthestZoom);
+}
+
+void OrbitCamera::takeHandInput() {
+    const Input& input = engine().input();
+    orbit(input.look());
+    zoomBy(input.zoom());
+}
+
+void OrbitCamera::follow(float dt) {
+    const Vec3 now = target_->position();
+    Vec3 step = now - lastTarget_;
+    step.y = 0;
+    lastTarget_ = now;
+    // Physics steps need not fall in every frame: a frame or two without a
+    // move is no stop.
+    if (glm::length(step) >= kMovingSpeed * dt) {
+        movingFor_ += dt;
+        stillFor_ = 0;
+    } else if ((stillFor_ += dt) > kStopAfter) {
+        movingFor_ = 0;
+    }
+    sinceHand_ += dt;
+    float wanted = 0;
+    if (movingFor_ <= 0 || sinceHand_ < kHandHold || !followedYaw(wanted)) return;
+    // A heading that the motion does not share yet (the character still
+    // turning round) is not followed either.
+    if (glm::length(step) > 1e-5f && std::abs(wrapAngle(wanted - yawOf(step))) > kAlongMotion) return;
+    const float off = wrapAngle(wanted - yaw_);
+    const float size = std::abs(off);
+    if (size >= kFollowCone) return;  // turned back or aside: the view stays
+    const float share = size <= kFullCone ? 1.0f : (kFollowCone - size) / (kFollowCone - kFullCone);
+    const float ramp = std::min(1.0f, movingFor_ / kFollowDelay);
+    const float rate = std::min(glm::radians(turnRate_), kFollowGain * size) * share * ramp;
+    yaw_ = wrapAngle(yaw_ + std::copysign(std::min(size, rate * dt), off));
 }
 
 bool OrbitCamera::blocksView(const GameObject& own) const {
@@ -121,19 +212,22 @@ bool segmentNears(const Vec3& center, float reach, const Vec3& origin, const Vec
 }
 }  // namespace
 
+void OrbitCamera::refreshBox(SceneryBox& s) {
+    const Transform& t = s.renderer->transform();
+    if (t.version() == s.seenVersion) return;
+    // The drawn box is the unit cube scaled by the object.
+    s.box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
+    s.reach = glm::length(s.box.halfExtents) * 1.001f + 1e-3f;
+    s.seenVersion = t.version();
+}
+
 float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
     collectScenery();
     float best = length;
     for (SceneryBox& s : scenery_) {
         MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
-        const Transform& t = r->transform();
-        if (t.version() != s.seenVersion) {
-            // The drawn box is the unit cube scaled by the object.
-            s.box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
-            s.reach = glm::length(s.box.halfExtents) * 1.001f + 1e-3f;
-            s.seenVersion = t.version();
-        }
+        refreshBox(s);
         // Most boxes lie far off the line of sight: the sphere test skips
         // the exact one for them.
         if (!segmentNears(s.box.center, s.reach, origin, direction, best)) continue;
@@ -177,13 +271,56 @@ void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
         reach_ = kUnlimited;
     }
     transform().setPosition(at);
-    transform().lookAt(eye);
+    face(at, eye);
     placed_ = transform().position();
+    noteLookedThrough(eye, at);
+}
+
+void OrbitCamera::face(const Vec3& at, const Vec3& eye) {
+    transform().lookAt(glm::length(pivot_ - at) > 0.3f ? pivot_ : eye);
+}
+
+void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
+    lookedThrough_.clear();
+    const float length = glm::length(at - eye);
+    if (length <= 1e-4f) return;
+    const Vec3 direction = (at - eye) / length;
+    const GameObject* own = hasLiveTarget() ? &rootOf(target_->gameObject()) : nullptr;
+    auto note = [&](const GameObject& o) {
+        const GameObject* root = &rootOf(o);
+        if (root != own && std::find(lookedThrough_.begin(), lookedThrough_.end(), root) == lookedThrough_.end())
+            lookedThrough_.push_back(root);
+    };
+    float travelled = 0;
+    for (int skipped = 0; skipped <= kMostSkipped && travelled < length; ++skipped) {
+        RaycastHit hit;
+        if (!engine().physics().raycast(eye + direction * travelled, direction, length - travelled,
+                                        lineOfSightMask_, &hit))
+            break;
+        if (!blocksView(hit.collider->gameObject())) note(hit.collider->gameObject());
+        travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
+    }
+    if (!sceneryBlocksView_) return;
+    for (SceneryBox& s : scenery_) {
+        MeshRenderer* r = s.renderer;
+        if (r->gameObject().isDestroyed() || !r->visible() || blocksView(r->gameObject())) continue;
+        refreshBox(s);
+        if (!segmentNears(s.box.center, s.reach, eye, direction, length)) continue;
+        float hitAt = 0;
+        Vec3 normal;
+        if (rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) && hitAt > 0) note(r->gameObject());
+    }
 }
 
 void OrbitCamera::snapToTarget() {
     if (!hasLiveTarget()) return;
     snapPending_ = false;
+    followedYaw(yaw_);
+    lastTarget_ = target_->position();
+    pivot_ = lastTarget_;
+    scripted_ = Vec3(0);
+    movingFor_ = 0;
+    stillFor_ = 0;
     place(desiredPosition(), 0, true);
 }
 
@@ -193,14 +330,25 @@ void OrbitCamera::lateUpdate() {
         snapToTarget();
         return;
     }
-    // Follow on from the unblocked place, unless a script moved the camera.
+    // Follow on from the unblocked place, unless a script moved the camera:
+    // then from there, looking the way it now looks at the target.
     const Vec3 here = transform().position();
     const bool moved = glm::length(here - placed_) > 1e-4f;
+    if (moved) {
+        Vec3 toTarget = target_->position() - here;
+        toTarget.y = 0;
+        if (glm::length(toTarget) > 1e-4f) yaw_ = yawOf(toTarget);
+    }
+    if (moved) scripted_ = here - desiredPosition(pivot_);
     Vec3 followed = moved ? here : followed_;
     const float dt = engine().deltaTime();
     if (dt > 0) {
+        takeHandInput();
+        follow(dt);
         const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);
-        followed += (desiredPosition() - followed) * blend;
+        pivot_ += (target_->position() - pivot_) * blend;
+        scripted_ *= 1.0f - blend;
+        followed = desiredPosition(pivot_) + scripted_;
     } else if (reach_ >= kUnlimited && seesTargetFrom(followed)) {
         return;  // paused with a clear view: hold still
     }

@@ -36,7 +36,18 @@ class Transform;
 // hide the target as well, for places built as what the eye sees, without
 // colliders; a drawn box round the target itself does not count. The
 // pull-in also works while the game is paused (it eases out in real time),
-// so a frozen view never shows a wall either.
+// so a frozen view never shows a wall either. What it looks through on
+// the way to the target (the family, a car) is listed in lookedThrough(),
+// for the window to draw see-through.
+//
+// The view turns on its own only as a person walking behind someone would
+// turn: while the target moves, coming in over its first moment of moving,
+// towards a heading less than 80 degrees away from where the view looks and
+// along which it moves, at most turnRate degrees a second. So a short tap of a key barely turns it,
+// walking sideways keeps it (no circles), and turning back towards the
+// camera never swings it round. By hand (Input::look(), a mouse drag or a
+// pad's right stick) it turns round the target and tilts within limits,
+// and Input::zoom() brings it nearer or further, within limits too.
 class OrbitCamera : public Behaviour {
 public:
     BC_COMPONENT(OrbitCamera, Behaviour)
@@ -61,10 +72,28 @@ public:
     void setMinimumDistance(float metres) { minimumDistance_ = metres; }
     float easeOutSpeed() const { return easeOutSpeed_; }
     void setEaseOutSpeed(float metresPerSecond) { easeOutSpeed_ = metresPerSecond; }
+    float turnRate() const { return turnRate_; }
+    void setTurnRate(float degreesPerSecond) { turnRate_ = degreesPerSecond; }
+
+    // The horizontal direction the view looks, in degrees (0 along +Z, 90
+    // along +X), and the hand-set zoom (1 at the set distance and height).
+    float yaw() const { return glm::degrees(yaw_); }
+    float zoom() const { return zoom_; }
+    // Turns the view round the target by hand: degrees right, and up (tilt).
+    void orbit(Vec2 degrees);
+    // Zoom steps: positive nearer.
+    void zoomBy(float steps);
+    // The root objects of what the view looked through to the target at
+    // the last lateUpdate (people, cars); for comparison only.
+    const std::vector<const GameObject*>& lookedThrough() const { return lookedThrough_; }
+
+    static constexpr float kNearestZoom = 0.5f;
+    static constexpr float kFarthestZoom = 1.6f;
 
     // Where the camera wants to be for the current target and orientation
-    // (its own position when it has no live target).
+    // (its own position when it has no live target), round `pivot`.
     Vec3 desiredPosition() const;
+    Vec3 desiredPosition(const Vec3& pivot) const;
     // Moves straight to the desired place (or in front of what hides the
     // target from there) and faces the target now.
     void snapToTarget();
@@ -87,6 +116,14 @@ private:
     // Puts the camera at `followed`, nearer the target when the view from
     // there is hidden, and faces the target; `realDt` paces the ease out.
     void place(const Vec3& followed, float realDt, bool snap);
+    void face(const Vec3& at, const Vec3& eye);
+    // The heading of the smart-follow orientation (the target's own when
+    // none is set) as a yaw in radians; false when it has none.
+    bool followedYaw(float& yaw) const;
+    // Turns the view towards the followed heading as the target moves.
+    void follow(float dt);
+    void takeHandInput();
+    void noteLookedThrough(const Vec3& eye, const Vec3& at);
 
     Transform* target_ = nullptr;
     Transform* orientation_ = nullptr;
@@ -98,11 +135,29 @@ private:
     float minimumDistance_ = 0.8f;
     float easeOutSpeed_ = 4.0f;
     bool snapPending_ = true;
+    float turnRate_ = 45.0f;
+    // The view's own yaw (radians), the hand-set tilt (radians, added to
+    // the tilt of height over distance) and zoom.
+    float yaw_ = 0;
+    float tilt_ = 0;
+    float zoom_ = 1;
+    // How long the target has moved without a stop, and since the last turn by hand.
+    float movingFor_ = 0;
+    float stillFor_ = 0;
+    float sinceHand_ = 1e9f;
+    Vec3 lastTarget_{0, 0, 0};
+    std::vector<const GameObject*> lookedThrough_;
     // The unblocked place the camera follows, where it last put itself (to
     // notice when a script moved it) and how far out from the target it
     // may be (infinite while nothing blocks).
     Vec3 followed_{0, 0, 0};
     Vec3 placed_{0, 0, 0};
+    // The point the view turns round and looks at: the target's, eased
+    // like the camera, so the view looks exactly along its yaw and the
+    // stick's ahead does not sway with the lag.
+    Vec3 pivot_{0, 0, 0};
+    // Where a script put the camera, off its arm; it eases back onto it.
+    Vec3 scripted_{0, 0, 0};
     float reach_ = kUnlimited;
     // The drawn boxes of the scene, gathered again when objects come or go
     // (the count or the newest object changed), each with its world box and
@@ -113,6 +168,7 @@ private:
         ColliderShape box;
         float reach = 0;  // a little more than the box's half diagonal
     };
+    static void refreshBox(SceneryBox& s);  // the drawn box again, once its object moved
     std::vector<SceneryBox> scenery_;
     std::size_t sceneryObjectCount_ = 0;
     std::uint64_t sceneryNewestId_ = 0;

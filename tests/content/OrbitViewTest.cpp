@@ -37,9 +37,12 @@ protected:
         return *gm().mainCamera->getComponent<bc::OrbitCamera>();
     }
     // Then the steered character turned to `heading` (degrees) and the
-    // camera came round behind it.
+    // camera taken up afresh behind it, as the scripts do after placing
+    // someone (a character turning on the spot does not swing the view).
     void turnTo(bc::OrbitCamera& orbit, float heading) {
         orbit.target()->gameObject().parent()->transform().setRotation(bc::quatFromEuler({0, heading, 0}));
+        orbit.setEnabled(false);
+        orbit.setEnabled(true);
         runSeconds(3);
     }
     // Both start by house A's front wall; turned north-west they walk back

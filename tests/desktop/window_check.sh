@@ -1,0 +1,16 @@
+#!/bin/sh
+# Plays a window scenario (brindlecove window-check) on a virtual X server
+# with Mesa's software OpenGL. Each scenario may be played more than once on
+# the same settings file (a restart), one run per FILE given.
+#
+# usage: window_check.sh BRINDLECOVE FILE...
+set -eu
+app=${1:?usage: window_check.sh BRINDLECOVE FILE...}
+shift
+work=$(mktemp -d "${TMPDIR:-/tmp}/brindlecove-window-check.XXXXXX")
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+start_xvfb
+for file in "$@"; do
+    in_window "$app" window-check "$file" --store "$work/settings.db"
+done
