@@ -9,8 +9,10 @@ float asFloat(const Animator::ParameterValue& v) {
 }  // namespace
 
 void Animator::inspect(FieldList& in) {
-    for (auto& [name, value] : parameters_)
-        std::visit([&in, &name](auto& x) { in.field(name, x); }, value);
+    for (auto& parameter : parameters_) {
+        const std::string& name = parameter.first;  // a structured binding cannot be captured by every compiler
+        std::visit([&in, &name](auto& x) { in.field(name, x); }, parameter.second);
+    }
     in.field("state", currentState_);
     in.field("avatar", avatar_.name);
 }
