@@ -23,6 +23,9 @@ struct DesktopOptions {
     bool fixedStep = false;
     int drawEvery = 1;
     bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
+    // The host calls frame() once per display frame (the browser's animation
+    // frames), so the runtime neither waits nor caps the rate itself.
+    bool pacedByHost = false;
 
     // Registers the game's scenes and services on the engine before the
     // first scene loads.

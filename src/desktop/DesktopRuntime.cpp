@@ -12,7 +12,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/SceneCollector.h"
 #include "platform/CarController.h"
-#include "platform/store/SqliteStore.h"
+#include "desktop/DesktopStore.h"
 
 namespace bc::desktop {
 namespace {
@@ -58,13 +58,15 @@ bool DesktopRuntime::openWindow() {
         std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
         return false;
     }
+    // Fingers are handled as fingers (TouchControls), never also as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     io.Fonts->AddFontDefault();
     if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
     imguiReady_ = true;
@@ -80,8 +82,7 @@ void DesktopRuntime::setUpEngine() {
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
     engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    if (!options_.storePath.empty() || !options_.storeInMemory)
-        engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    if (!options_.storePath.empty() || !options_.storeInMemory) engine.setSettings(openDesktopStore(options_, engine.log()));
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
@@ -90,12 +91,14 @@ void DesktopRuntime::setUpEngine() {
     input_ = std::make_unique<DesktopInput>(engine.input());
     // The same keys drive the car while one is under the player's control
     // (the car itself listens only while its on-screen controls are shown).
-    input_->setStickShown([this] {
+    auto stickShown = [this] {
         // A full-screen ad or the consent form covers the stick, as on the phone.
         if (ads_.covers() || ConsentPanel::showing(*engine_)) return false;
         if (CarController::activeVehicle(*engine_)) return true;
         return !options_.stickShown || options_.stickShown(*engine_);
-    });
+    };
+    input_->setStickShown(stickShown);
+    touch_.setStickShown(stickShown);
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -122,6 +125,7 @@ void DesktopRuntime::frame() {
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
     input_->update();
+    touch_.update(*engine_);
     presses_.deliver(*engine_);
 
     const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
@@ -145,7 +149,7 @@ void DesktopRuntime::frame() {
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
     if (engine_->quitRequested()) running_ = false;
-    if (running_ && !fixedStep()) capFrameRate(began);
+    if (running_ && !fixedStep() && !options_.pacedByHost) capFrameRate(began);
 }
 
 void DesktopRuntime::pollEvents() {
@@ -164,6 +168,7 @@ void DesktopRuntime::pollEvents() {
             if (event.key.keysym.sym == SDLK_F9 && !engine_->findComponentByTypeName("TakeScreenshot", false))
                 screenshots_->captureNextFree();
         }
+        touch_.handle(*engine_, event, presses_);
         const bool wasTouching = input_->touching();
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());

@@ -10,6 +10,7 @@
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
 #include "desktop/ToneAudio.h"
+#include "desktop/TouchControls.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
 #include "desktop/Window.h"
@@ -75,6 +76,7 @@ private:
     MinimapView minimap_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;
+    TouchControls touch_;
     FieldsWindow inspector_;
     AdOverlay ads_;
     ConsentPanel consent_;

@@ -18,10 +18,11 @@ void PrimitiveMeshes::build() {
     std::vector<std::uint32_t> indices;
     for (std::size_t i = 0; i < kShapeCount; ++i) {
         ShapeMesh mesh = buildShape(static_cast<Shape>(i));
-        ranges_[i] = {static_cast<GLsizei>(mesh.indices.size()), indices.size() * sizeof(std::uint32_t),
-                      static_cast<GLint>(positions.size())};
+        ranges_[i] = {static_cast<GLsizei>(mesh.indices.size()), indices.size() * sizeof(std::uint32_t)};
+        // Indices into the whole buffer: WebGL2 has no draw with a base vertex.
+        const auto base = static_cast<std::uint32_t>(positions.size());
         positions.insert(positions.end(), mesh.positions.begin(), mesh.positions.end());
-        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+        for (std::uint32_t index : mesh.indices) indices.push_back(base + index);
     }
 
     glGenVertexArrays(1, &vao_);

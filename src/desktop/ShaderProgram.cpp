@@ -1,5 +1,7 @@
 #include "desktop/ShaderProgram.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace bc::desktop {
@@ -10,7 +12,11 @@ ShaderProgram::~ShaderProgram() {
 
 GLuint ShaderProgram::compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The source's own #version line gives way to the platform's header.
+    std::string_view body = source;
+    if (body.starts_with("#version")) body.remove_prefix(std::min(body.size(), body.find('\n') + 1));
+    const char* parts[] = {kGlslHeader, body.data()};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -128,8 +128,8 @@ void WorldRenderer::drawGroup(Shape shape, const InstanceData* data, std::size_t
     // Orphan the buffer each group so the driver need not wait for the
     // previous draw to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), data, GL_STREAM_DRAW);
-    glDrawElementsInstancedBaseVertex(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
-                                      static_cast<GLsizei>(count), r.baseVertex);
+    glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
+                            static_cast<GLsizei>(count));
 }
 
 }  // namespace bc::desktop
