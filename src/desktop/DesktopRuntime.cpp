@@ -99,6 +99,7 @@ void DesktopRuntime::setUpEngine() {
     };
     input_->setStickShown(stickShown);
     touch_.setStickShown(stickShown);
+    touch_.setOverlayUp([this] { return ads_.covers() || ConsentPanel::showing(*engine_); });
     engine.setDrawHook([this] { draw(); });
     registerDesktopDemo(engine);
     if (options_.setup) options_.setup(engine);
@@ -182,6 +183,7 @@ void DesktopRuntime::draw() {
     const double thread0 = FrameTiming::threadSeconds();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    touch_.feedImGui(ImGui::GetIO(), {window_.width() / ScreenRect::kReferenceWidth, window_.height() / ScreenRect::kReferenceHeight});
     ImGui::NewFrame();
 
     const int width = window_.pixelWidth(), height = window_.pixelHeight();

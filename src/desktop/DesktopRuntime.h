@@ -51,6 +51,7 @@ public:
     const UiPresses& presses() const { return presses_; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
+    const FrameTiming& timing() const { return timing_; }
 
 private:
     bool openWindow();

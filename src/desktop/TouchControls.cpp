@@ -1,6 +1,7 @@
 #include "desktop/TouchControls.h"
 
 #include <SDL.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <string>
@@ -95,7 +96,11 @@ void TouchControls::fingerDown(Engine& engine, long long id, Vec2 point, UiPress
     }
     if (finger.role == Role::Run)
         if (Toggle* run = runToggle(engine); run && run->isPressable()) run->setIsOn(true);
-    if (finger.role == Role::Press) presses.pointerDown(engine, point);
+    finger.toGame = !(overlayUp_ && overlayUp_());
+    if (finger.role == Role::Press) {
+        if (finger.toGame) presses.pointerDown(engine, point);
+        overlay_ = {true, false, 0, point};
+    }
     engine.input().setTouch(finger.touch, point);
     fingers_[id] = finger;
 }
@@ -104,6 +109,7 @@ void TouchControls::fingerMoved(Engine& engine, long long id, Vec2 point) {
     auto it = fingers_.find(id);
     if (it == fingers_.end()) return;
     it->second.point = point;
+    if (it->second.role == Role::Press && overlay_.down) overlay_.point = point;
     engine.input().setTouch(it->second.touch, point);
 }
 
@@ -113,10 +119,23 @@ void TouchControls::fingerUp(Engine& engine, long long id, Vec2 point, UiPresses
     const Finger finger = it->second;
     fingers_.erase(it);
     engine.input().releaseTouch(finger.touch);
-    if (finger.role == Role::Press) presses.pointerUp(engine, point);
+    if (finger.role == Role::Press) {
+        if (finger.toGame) presses.pointerUp(engine, point);
+        overlay_.released = true;
+        overlay_.point = point;
+    }
     if (finger.role == Role::Run)
         if (Toggle* run = runToggle(engine); run && run->isOn()) run->setIsOn(false);
     if (finger.role == Role::Stick) moveKnob(engine, {0, 0});
+}
+
+void TouchControls::feedImGui(ImGuiIO& io, Vec2 scale) {
+    if (!overlay_.down) return;
+    io.MousePos = ImVec2(overlay_.point.x * scale.x, overlay_.point.y * scale.y);
+    const bool release = overlay_.released && overlay_.framesShownDown > 0;
+    io.MouseDown[0] = !release;
+    ++overlay_.framesShownDown;
+    if (release) overlay_ = {};
 }
 
 bool TouchControls::drivesStick() const {

@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 
 union SDL_Event;
+struct ImGuiIO;
 
 namespace bc::desktop {
 
@@ -29,6 +30,9 @@ public:
 
     // Whether the walking stick and the car controls take fingers now.
     void setStickShown(std::function<bool()> shown) { stickShown_ = std::move(shown); }
+    // Whether the window's own overlay (a full-screen ad, the consent form)
+    // covers the game: a press then goes to the overlay only.
+    void setOverlayUp(std::function<bool()> up) { overlayUp_ = std::move(up); }
 
     // A finger event (others are ignored); x and y are 0..1 of the window.
     void handle(Engine& engine, const SDL_Event& event, UiPresses& presses);
@@ -38,6 +42,13 @@ public:
     // After the keyboard's stick for the frame: the fingers' stick wins
     // while a finger drives it.
     void update(Engine& engine);
+
+    // The pressing finger as the mouse of the window's own overlays (the
+    // consent form, the ads' Close): between the back-end's NewFrame and
+    // ImGui::NewFrame. A tap within one frame shows as down for a frame,
+    // then up, so the overlay's button sees a whole click. `scale` turns
+    // reference pixels into window units.
+    void feedImGui(ImGuiIO& io, Vec2 scale);
 
     bool drivesStick() const;
     int fingers() const { return static_cast<int>(fingers_.size()); }
@@ -49,12 +60,20 @@ private:
         int touch = 0;  // the engine's touch id
         Role role = Role::Touch;
         Vec2 point{0, 0};
+        bool toGame = true;  // a press of the game's UI (not of an overlay)
     };
     Role roleAt(const Engine& engine, Vec2 point) const;
     void moveKnob(Engine& engine, Vec2 offset);
     int freeTouchId() const;
 
-    std::function<bool()> stickShown_;
+    struct OverlayPointer {
+        bool down = false, released = false;
+        int framesShownDown = 0;
+        Vec2 point{0, 0};
+    };
+
+    std::function<bool()> stickShown_, overlayUp_;
+    OverlayPointer overlay_;
     std::map<long long, Finger> fingers_;
     Vec2 stickCentre_{0, 0};
     float stickReach_ = 100;

@@ -8,6 +8,7 @@
 #include "desktop/DesktopRuntime.h"
 #include "director/GameManager.h"
 #include "launch/GameSetup.h"
+#include "web/PageProbe.h"
 
 extern "C" void bc_keep_sound_helpers();  // sound_library.js
 
@@ -54,6 +55,7 @@ int main() {
         bc_page_failed("The game could not start (see the console).");
         return 1;
     }
+    bc::web::setProbedRuntime(runtime);
     bc_page_started();
     emscripten_set_main_loop(frame, 0, 1);
     return 0;
