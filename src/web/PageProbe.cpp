@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -103,6 +104,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bc_probe() {
         {"pixels", {window.pixelWidth(), window.pixelHeight()}},
         {"ui", bc::web::uiPieces(engine, toPageX, toPageY)},
         {"goal", bc::web::towardsGoal(engine)},
+        {"running", bc::CharacterUserInput::run(engine)},
         // The services' overlays: their buttons in page pixels already.
         {"consent", bc::web::rectOrNull(probed->consentPanel().consentButton())},
         {"adClose", bc::web::rectOrNull(probed->adOverlay().closeButton())},
@@ -110,4 +112,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bc_probe() {
     };
     text = state.dump();
     return text.c_str();
+}
+
+// What a finger at page point (x, y) would press: a button's or toggle's
+// object name, or "" for nothing pressable.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bc_pressed_at(float x, float y) {
+    static std::string name;
+    using bc::web::probed;
+    if (!probed) return "";
+    const auto& window = probed->window();
+    const bc::Vec2 point{x * bc::ScreenRect::kReferenceWidth / static_cast<float>(std::max(1, window.width())),
+                         y * bc::ScreenRect::kReferenceHeight / static_cast<float>(std::max(1, window.height()))};
+    name = bc::web::pressedAt(bc::uiDrawOrder(probed->engine()), point);
+    return name.c_str();
 }
