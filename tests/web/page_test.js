@@ -72,9 +72,9 @@ async function main() {
 
     const probe = () => page.evaluate(() =>
       window.Module && Module.calledRun && Module._bc_probe ? JSON.parse(Module.UTF8ToString(Module._bc_probe())) : null);
-    const screenshot = async name => {
+    const screenshot = async (name, tab = page) => {
       const file = path.join(outDir, `${String(++shot).padStart(2, '0')}-${name}.png`);
-      await page.screenshot({path: file});
+      await tab.screenshot({path: file});
       console.log(`  screenshot ${file}`);
     };
     const fail = text => { throw new Failure(text); };
@@ -193,6 +193,28 @@ async function main() {
     await screenshot('landscape-2x');
     if (problems.length) fail(problems.join('\n'));
     console.log(`frame timing in headless Chromium (SwiftShader) ${timing}`);
+    await withoutWebGl2();
+
+    // A browser without WebGL2 gets a plain message on the page, and the
+    // game does not start.
+    async function withoutWebGl2() {
+      console.log('a browser without WebGL2');
+      const bare = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                           args: [...args.filter(a => !a.startsWith('--user-data-dir')),
+                                                  `--user-data-dir=${profile}-bare`, '--disable-webgl2'],
+                                           headless: true});
+      try {
+        const tab = await bare.newPage();
+        await tab.goto(url);
+        await tab.waitForFunction(() => /needs WebGL2/.test(document.getElementById('message').textContent),
+                                  {timeout: 20000}).catch(() => fail('without WebGL2 the page does not say so'));
+        if (await tab.evaluate(() => document.body.classList.contains('playing'))) fail('without WebGL2 the game started');
+        await screenshot('no-webgl2', tab);
+      } finally {
+        await bare.close();
+        fs.rmSync(`${profile}-bare`, {recursive: true, force: true});
+      }
+    }
 
     // Walks the player to each next goal with a finger on the stick, RUN
     // held by a second finger on the way to the first, until the success
