@@ -68,6 +68,15 @@ async function main() {
     page.on('console', m => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
     page.on('pageerror', e => problems.push('page error: ' + e.message));
     const cdp = await page.target().createCDPSession();
+    // As on a phone, sound made before the player's first touch is held
+    // back: every new audio context starts suspended.
+    await page.evaluateOnNewDocument(() => {
+      const Original = window.AudioContext || window.webkitAudioContext;
+      if (!Original) return;
+      window.AudioContext = window.webkitAudioContext = class extends Original {
+        constructor(...rest) { super(...rest); this.suspend(); }
+      };
+    });
     await page.goto(url);
 
     const probe = () => page.evaluate(() =>
@@ -129,8 +138,15 @@ async function main() {
     console.log('boot: the privacy panel');
     await waitFor('the privacy panel', shows('PrivacyPolicyPanel'), 60);
     await screenshot('privacy-panel');
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    const soundBefore = await sound();
     await tap('AcceptButton');
     await waitFor('the privacy panel to close', gone('PrivacyPolicyPanel'));
+    // Browsers hold sound back until the first touch; it runs from there on.
+    await sleep(300);
+    if (soundBefore !== 'suspended') fail(`the sound is ${soundBefore} before the first touch`);
+    if (await sound() !== 'running') fail(`the sound is ${await sound()} after the first touch (${soundBefore} before it)`);
+    console.log('  sound: suspended before the first touch, running after it');
 
     console.log('menu');
     await tap('GotItButton', 60);
@@ -194,6 +210,7 @@ async function main() {
     if (problems.length) fail(problems.join('\n'));
     console.log(`frame timing in headless Chromium (SwiftShader) ${timing}`);
     await withoutWebGl2();
+    await withoutStorage();
 
     // A browser without WebGL2 gets a plain message on the page, and the
     // game does not start.
@@ -213,6 +230,29 @@ async function main() {
       } finally {
         await bare.close();
         fs.rmSync(`${profile}-bare`, {recursive: true, force: true});
+      }
+    }
+
+    // A page that may not use the browser's storage (a private window) says
+    // so in the log and plays on with a store for the visit.
+    async function withoutStorage() {
+      console.log('a browser whose storage refuses the page');
+      const context = await browser.createBrowserContext();
+      try {
+        const tab = await context.newPage();
+        const lines = [];
+        tab.on('console', m => lines.push(m.text()));
+        await tab.evaluateOnNewDocument(() => {
+          Storage.prototype.setItem = () => { throw new DOMException('storage is off', 'SecurityError'); };
+        });
+        await tab.goto(url);
+        await tab.waitForFunction(() => document.body.classList.contains('playing'), {timeout: 60000})
+          .catch(() => fail('without storage the game did not start'));
+        await sleep(500);
+        if (!lines.some(l => /storage cannot be used here/.test(l)))
+          fail('without storage the log does not say that progress is kept for this visit only');
+      } finally {
+        await context.close();
       }
     }
 
