@@ -207,6 +207,14 @@ async function main() {
     if (await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'))
       fail('in landscape the page still asks to be turned');
     await screenshot('landscape-2x');
+    const button = await page.evaluate(() => {
+      const r = document.getElementById('fullscreen').getBoundingClientRect();
+      return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+    });
+    await tapAt(button.x, button.y);
+    await page.waitForFunction(() => document.fullscreenElement && document.body.classList.contains('full'),
+                               {timeout: 10000}).catch(() => fail('the full-screen button did not go full screen'));
+    console.log('  full screen on a tap of its button');
     if (problems.length) fail(problems.join('\n'));
     console.log(`frame timing in headless Chromium (SwiftShader) ${timing}`);
     await withoutWebGl2();
