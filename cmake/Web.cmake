@@ -1,6 +1,7 @@
 # The browser build (emscripten). scripts/build-web.sh builds SDL2 and puts
 # Dear ImGui's sources and the header-only libraries (nlohmann json, glm)
 # into one cache folder, given here as BC_WEB_DEPS.
+option(BC_WEB_NODE "Build the headless driver for node (the scenario check of the wasm build), not the page" OFF)
 set(BC_WEB_DEPS "" CACHE PATH "Folder of the browser build's libraries (made by scripts/build-web.sh)")
 if(NOT EXISTS "${BC_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "BC_WEB_DEPS (${BC_WEB_DEPS}) has no lib/libSDL2.a: build with scripts/build-web.sh")
@@ -8,7 +9,8 @@ endif()
 
 # Exceptions are on (the sequences and the store report errors with them);
 # the coroutines come from the library's experimental header.
-add_compile_options(-fexceptions)
+# (clang 14 warns that the experimental coroutines it is given will go.)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 add_library(bc_web_headers INTERFACE)

@@ -9,12 +9,21 @@
 # builds the game with emscripten.
 #
 # usage: build-web.sh [BUILD_DIR]   (default build-web)
+# With BC_WEB_NODE=1 it builds the headless driver for node instead
+# (BUILD_DIR/node/brindlecove-drive.js), which the scenario test compares
+# with the native build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-web}
 cache=${BC_WEB_CACHE:-$root/.web-cache}
 jobs=${BC_JOBS:-$(nproc)}
+
+# One run at a time installs and fills the cache (the suite's two web tests
+# start together); the game's builds go to folders of their own.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -73,15 +82,18 @@ if [ ! -f "$stamp" ]; then
   im=$cache/src/imgui
   cp "$im"/*.cpp "$im"/*.h "$im"/misc/cpp/imgui_stdlib.* "$prefix/imgui/"
   cp "$im"/backends/imgui_impl_sdl.* "$im"/backends/imgui_impl_opengl3* "$prefix/imgui/backends/"
+  # Header-only libraries, as the installed Debian packages have them.
+  for lib in nlohmann glm stb; do cp -r "/usr/include/$lib" "$prefix/include/$lib"; done
   touch "$stamp"
 fi
-# Header-only libraries, as the installed Debian packages have them.
-for lib in nlohmann glm stb; do
-  rm -rf "${prefix:?}/include/$lib"
-  cp -r "/usr/include/$lib" "$prefix/include/$lib"
-done
+flock -u 9
 
 emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DBC_UNITY_BUILD=ON -DBC_PRECOMPILED_HEADERS=OFF -DBC_WEB_DEPS="$prefix" >/dev/null
+  -DBC_UNITY_BUILD=ON -DBC_PRECOMPILED_HEADERS=OFF -DBC_WEB_DEPS="$prefix" \
+  -DBC_WEB_NODE="$([ "${BC_WEB_NODE:-0}" = 1 ] && echo ON || echo OFF)" >/dev/null
 cmake --build "$dir" --parallel "$jobs"
-echo "build-web: the page is in $dir/page/"
+if [ "${BC_WEB_NODE:-0}" = 1 ]; then
+  echo "build-web: the driver for node is $dir/node/brindlecove-drive.js"
+else
+  echo "build-web: the page is in $dir/page/"
+fi

@@ -1,9 +1,11 @@
 #pragma once
-// Floating-point from_chars where the standard library has it, and the same
-// reading made with strtod where it does not (the browser build's library).
+// Floating-point from_chars and to_chars where the standard library has
+// them, and the same made with strtod and snprintf where it does not (the
+// browser build's library).
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -31,6 +33,31 @@ inline std::from_chars_result fromChars(const char* first, const char* last, dou
     if (errno == ERANGE) return {first + (end - begin), std::errc::result_out_of_range};
     value = read;
     return {first + (end - begin), std::errc()};
+#endif
+}
+
+// The shortest text that reads back as the same value.
+inline std::to_chars_result toChars(char* first, char* last, double value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
+    for (int precision = 1; precision <= 17; ++precision) {
+        const int n = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", precision, value);
+        if (n < 0 || n >= last - first) return {last, std::errc::value_too_large};
+        if (std::strtod(first, nullptr) == value || precision == 17) return {first + n, std::errc()};
+    }
+    return {last, std::errc::value_too_large};
+#endif
+}
+
+// Fixed notation with `precision` digits after the point.
+inline std::to_chars_result toCharsFixed(char* first, char* last, double value, int precision) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+#else
+    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", precision, value);
+    if (n < 0 || n >= last - first) return {last, std::errc::value_too_large};
+    return {first + n, std::errc()};
 #endif
 }
 
