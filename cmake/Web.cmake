@@ -32,6 +32,15 @@ target_include_directories(imgui SYSTEM PUBLIC ${imgui_dir})
 target_link_libraries(imgui PUBLIC SDL2::SDL2)
 target_compile_options(imgui PRIVATE -w)
 
+# Recast and Detour, for the bot's navigation meshes (the node build only).
+file(GLOB recast_sources "${BC_WEB_DEPS}/recast/*.cpp")
+if(recast_sources)
+  add_library(bc_web_recast STATIC ${recast_sources})
+  target_include_directories(bc_web_recast PRIVATE "${BC_WEB_DEPS}/include/recastnavigation")
+  target_compile_options(bc_web_recast PRIVATE -w)
+  set_target_properties(bc_web_recast PROPERTIES UNITY_BUILD OFF)  # its files share static names
+endif()
+
 # The engine without the SQLite store (the page keeps the settings in the
 # browser's storage) and without the network probe's thread.
 function(bc_web_platform target)

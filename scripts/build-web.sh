@@ -56,11 +56,12 @@ if [ ! -d tools/web/node_modules/puppeteer-core ]; then
 fi
 
 # The third-party libraries, from Debian's source packages of the versions
-# the native build links (SDL2, Dear ImGui).
+# the native build links (SDL2, Dear ImGui, and Recast and Detour for the
+# bot of the node build).
 prefix=$cache/prefix
-stamp=$prefix/.built-sdl2-imgui
+stamp=$prefix/.built-sdl2-imgui-recast
 if [ ! -f "$stamp" ]; then
-  echo "build-web: building SDL2 and Dear ImGui from Debian's sources into $cache"
+  echo "build-web: building SDL2 and taking Dear ImGui, Recast and Detour from Debian's sources into $cache"
   rm -rf "$cache/src" "$prefix" "$cache/sdl2-build"
   mkdir -p "$cache/src" "$prefix/include" "$prefix/imgui/backends"
   if ! grep -rqs '^\(deb-src\|Types:.*deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -70,9 +71,13 @@ if [ ! -f "$stamp" ]; then
     updated=0
   fi
   [ "$updated" -eq 1 ] || $sudo apt-get update -q
-  (cd "$cache/src" && apt-get source -q --download-only libsdl2 imgui >/dev/null 2>&1 ||
-     apt-get source -q --download-only libsdl2 imgui)
-  (cd "$cache/src" && dpkg-source -x libsdl2_*.dsc sdl2 >/dev/null && dpkg-source -x imgui_*.dsc imgui >/dev/null)
+  sources="libsdl2 imgui recastnavigation"
+  # shellcheck disable=SC2086
+  (cd "$cache/src" && apt-get source -q --download-only $sources >/dev/null 2>&1 ||
+     apt-get source -q --download-only $sources)
+  # apt has checked the downloads against the archive's signed index.
+  (cd "$cache/src" && dpkg-source -x libsdl2_*.dsc sdl2 >/dev/null 2>&1 && dpkg-source -x imgui_*.dsc imgui >/dev/null 2>&1 &&
+     dpkg-source -x recastnavigation_*.dsc recast >/dev/null 2>&1)
 
   emcmake cmake -S "$cache/src/sdl2" -B "$cache/sdl2-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
@@ -82,6 +87,11 @@ if [ ! -f "$stamp" ]; then
   im=$cache/src/imgui
   cp "$im"/*.cpp "$im"/*.h "$im"/misc/cpp/imgui_stdlib.* "$prefix/imgui/"
   cp "$im"/backends/imgui_impl_sdl.* "$im"/backends/imgui_impl_opengl3* "$prefix/imgui/backends/"
+  mkdir -p "$prefix/include/recastnavigation" "$prefix/recast"
+  for part in Recast Detour; do
+    cp "$cache/src/recast/$part"/Include/*.h "$prefix/include/recastnavigation/"
+    cp "$cache/src/recast/$part"/Source/*.cpp "$prefix/recast/"
+  done
   # Header-only libraries, as the installed Debian packages have them.
   for lib in nlohmann glm stb; do cp -r "/usr/include/$lib" "$prefix/include/$lib"; done
   touch "$stamp"
