@@ -25,6 +25,9 @@ struct DesktopOptions {
     int drawEvery = 1;
     bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
     std::string quality = "high";  // graphics: "low", "medium" or "high"
+    // The host calls frame() once per display frame (the browser's animation
+    // frames), so the runtime neither waits nor caps the rate itself.
+    bool pacedByHost = false;
 
     // Registers the game's scenes and services on the engine before the
     // first scene loads.

@@ -14,8 +14,8 @@
 #include "desktop/SceneCollector.h"
 #include "desktop/ShaderHeader.h"
 #include "platform/CarController.h"
+#include "desktop/DesktopStore.h"
 #include "platform/LocalClock.h"
-#include "platform/store/SqliteStore.h"
 
 namespace bc::desktop {
 namespace {
@@ -65,13 +65,15 @@ bool DesktopRuntime::openWindow() {
         std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
         return false;
     }
+    // Fingers are handled as fingers (TouchControls), never also as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini dropped in the player's folder
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext());
-    ImGui_ImplOpenGL3_Init(kShaderHeader);
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     io.Fonts->AddFontDefault();
     if (std::filesystem::exists(kUiFontFile)) uiFont_ = io.Fonts->AddFontFromFileTTF(kUiFontFile, 48.0f);
     imguiReady_ = true;
@@ -88,8 +90,7 @@ void DesktopRuntime::setUpEngine() {
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
     engine.log().setSink([](DebugLog::Level, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    if (!options_.storePath.empty() || !options_.storeInMemory)
-        engine.setSettings(SqliteStore::open(options_.storePath.empty() ? defaultStorePath() : options_.storePath, engine.log()));
+    if (!options_.storePath.empty() || !options_.storeInMemory) engine.setSettings(openDesktopStore(options_, engine.log()));
     // A player's window runs on the machine's local time: the daily and
     // timed rewards come due as the days go by.
     engine.setClock(std::make_unique<SystemClock>());
@@ -101,12 +102,15 @@ void DesktopRuntime::setUpEngine() {
     input_ = std::make_unique<DesktopInput>(engine.input());
     // The same keys drive the car while one is under the player's control
     // (the car itself listens only while its on-screen controls are shown).
-    input_->setStickShown([this] {
+    auto stickShown = [this] {
         // A full-screen ad or the consent form covers the stick, as on the phone.
         if (ads_.covers() || ConsentPanel::showing(*engine_)) return false;
         if (CarController::activeVehicle(*engine_)) return true;
         return !options_.stickShown || options_.stickShown(*engine_);
-    });
+    };
+    input_->setStickShown(stickShown);
+    touch_.setStickShown(stickShown);
+    touch_.setOverlayUp([this] { return ads_.covers() || ConsentPanel::showing(*engine_); });
     input_->setDriving([this] { return CarController::activeVehicle(*engine_) != nullptr; });
     pad_ = std::make_unique<PadInput>(engine.input());
     engine.setDrawHook([this] { draw(); });
@@ -135,6 +139,7 @@ void DesktopRuntime::frame() {
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
     input_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame));
+    touch_.update(*engine_);
     if (pad_) pad_->update(static_cast<float>(stepSeconds_ > 0 ? stepSeconds_ : kFixedFrame), input_->stickShownNow());
     if (const bool held = input_->runHeld(); held != runHeld_ && options_.holdRun) {
         runHeld_ = held;
@@ -165,7 +170,7 @@ void DesktopRuntime::frame() {
     ++framesRun_;
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
     if (engine_->quitRequested()) running_ = false;
-    if (running_ && !fixedStep()) capFrameRate(began);
+    if (running_ && !fixedStep() && !options_.pacedByHost) capFrameRate(began);
 }
 
 namespace {
@@ -207,6 +212,7 @@ void DesktopRuntime::pollEvents() {
         if (event.type == SDL_MOUSEBUTTONDOWN)
             input_->setMouseCaptured(overlayWindowAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
         if (event.type == SDL_WINDOWEVENT) windowFocus(event.window.event);
+        touch_.handle(*engine_, event, presses_);
         const bool wasTouching = input_->touching();
         input_->handle(event);
         if (!wasTouching && input_->touching()) presses_.pointerDown(*engine_, input_->pointer());
@@ -276,6 +282,7 @@ void DesktopRuntime::draw() {
     const double thread0 = FrameTiming::threadSeconds();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    touch_.feedImGui(ImGui::GetIO(), {window_.width() / ScreenRect::kReferenceWidth, window_.height() / ScreenRect::kReferenceHeight});
     ImGui::NewFrame();
 
     const int width = window_.pixelWidth(), height = window_.pixelHeight();

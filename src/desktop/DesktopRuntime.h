@@ -15,6 +15,7 @@
 #include "desktop/UiFocus.h"
 #include "desktop/PlayerPreferences.h"
 #include "desktop/ToneAudio.h"
+#include "desktop/TouchControls.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
 #include "desktop/Window.h"
@@ -61,6 +62,7 @@ public:
     int padsConnected() const { return pad_ ? pad_->connected() : 0; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
+    const FrameTiming& timing() const { return timing_; }
 
 private:
     bool openWindow();
@@ -94,6 +96,7 @@ private:
     MinimapView minimap_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;
+    TouchControls touch_;
     FieldsWindow inspector_;
     AdOverlay ads_;
     ConsentPanel consent_;

@@ -1,5 +1,19 @@
 #pragma once
-// OpenGL 3.3 core entry points. The system's GL library exports every core
-// function, so they are called directly instead of through a loader.
+// The OpenGL entry points: OpenGL 3.3 core on the desktop, where the
+// system's GL library exports every core function (called directly, no
+// loader), and OpenGL ES 3.0 (WebGL2) in the browser. The shaders are
+// written once; kGlslHeader is put in place of their #version line.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+namespace bc::desktop {
+inline constexpr const char* kGlslVersion = "#version 300 es";
+inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\n";
+}  // namespace bc::desktop
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+namespace bc::desktop {
+inline constexpr const char* kGlslVersion = "#version 330 core";
+inline constexpr const char* kGlslHeader = "#version 330 core\n";
+}  // namespace bc::desktop
+#endif

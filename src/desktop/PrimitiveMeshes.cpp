@@ -21,7 +21,7 @@ void PrimitiveMeshes::build() {
         // Indices point into the shared vertex buffer directly, so a draw
         // needs no base vertex (WebGL 2 has none).
         const auto base = static_cast<std::uint32_t>(positions.size());
-        ranges_[i] = {static_cast<GLsizei>(mesh.indices.size()), indices.size() * sizeof(std::uint32_t), 0};
+        ranges_[i] = {static_cast<GLsizei>(mesh.indices.size()), indices.size() * sizeof(std::uint32_t)};
         positions.insert(positions.end(), mesh.positions.begin(), mesh.positions.end());
         for (std::uint32_t index : mesh.indices) indices.push_back(base + index);
     }

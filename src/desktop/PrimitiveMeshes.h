@@ -31,8 +31,7 @@ class PrimitiveMeshes {
 public:
     struct Range {
         GLsizei count = 0;
-        std::size_t firstIndex = 0;
-        GLint baseVertex = 0;
+        std::size_t firstIndex = 0;  // in bytes; the indices count from the buffer's first vertex
     };
 
     PrimitiveMeshes() = default;

@@ -1,6 +1,8 @@
 #include "desktop/ShaderProgram.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/ShaderHeader.h"
@@ -11,10 +13,13 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-// Sources without a #version line get the window's shader header.
-GLuint ShaderProgram::compile(GLenum stage, const char* body) {
-    const std::string source = std::string(body).rfind("#version", 0) == 0 ? body : std::string(kShaderHeader) + body;
-    const char* text0 = source.c_str();
+// Every source gets the platform's shader header; a source's own #version
+// line gives way to it.
+GLuint ShaderProgram::compile(GLenum stage, const char* source) {
+    std::string_view body = source;
+    if (body.starts_with("#version")) body.remove_prefix(std::min(body.size(), body.find('\n') + 1));
+    const std::string full = std::string(kShaderHeader) + std::string(body);
+    const char* text0 = full.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text0, nullptr);
     glCompileShader(shader);

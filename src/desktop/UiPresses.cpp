@@ -1,7 +1,7 @@
 #include "desktop/UiPresses.h"
 
-#include <ranges>
 
+#include "platform/Reversed.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/TouchSelection.h"
@@ -16,7 +16,7 @@ UiPresses::Target UiPresses::hit(const Engine& engine, Vec2 point) const {
     if (ui.toggle) return {engine.handleOf(&ui.toggle->gameObject()), true, true};
     if (ui.catcher) return {{}, false, true};
     // Then the labels drawn over the world, the last drawn on top.
-    for (const WorldLabel& label : worldLabels_ | std::views::reverse) {
+    for (const WorldLabel& label : reversed(worldLabels_)) {
         if (!label.rect.contains(point)) continue;
         GameObject* object = engine.resolve(label.object);
         if (!object || object->isDestroyed()) continue;

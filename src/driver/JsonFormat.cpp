@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/FromChars.h"
+
 namespace bc {
 
 namespace {
@@ -20,8 +22,7 @@ void appendFloat(std::string& out, double x) {
     }
     char buffer[64];
     bool huge = std::fabs(x) >= 1e15;
-    auto result = huge ? std::to_chars(buffer, buffer + sizeof buffer, x)
-                       : std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
+    auto result = huge ? toChars(buffer, buffer + sizeof buffer, x) : toCharsFixed(buffer, buffer + sizeof buffer, x, 6);
     std::string text(buffer, result.ptr);
     if (!huge) {
         text.erase(text.find_last_not_of('0') + 1);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/FromChars.h"
+
 namespace bc {
 
 namespace {
@@ -111,7 +113,7 @@ std::optional<int> parseCount(std::string_view word) {
 std::optional<double> parseNumber(std::string_view word) {
     word = withoutPlus(word);
     double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, error] = fromChars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

@@ -9,10 +9,8 @@ float asFloat(const Animator::ParameterValue& v) {
 }  // namespace
 
 void Animator::inspect(FieldList& in) {
-    // Not a structured binding: clang 14 (the fuzzer's compiler) cannot
-    // capture one in a lambda.
     for (auto& parameter : parameters_) {
-        const std::string& name = parameter.first;
+        const std::string& name = parameter.first;  // a structured binding cannot be captured by every compiler
         std::visit([&in, &name](auto& x) { in.field(name, x); }, parameter.second);
     }
     in.field("state", currentState_);

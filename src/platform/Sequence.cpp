@@ -7,10 +7,15 @@
 
 namespace bc {
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-    auto next = h.promise().continuation;
-    return next ? next : std::noop_coroutine();
+// A nested sequence that finished inside its parent's co_await returns there;
+// one that waited was resumed by the runner, so it resumes its parent. The
+// parent may destroy this frame before the call returns: nothing here is
+// touched after it.
+void Sequence::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+    promise_type& self = h.promise();
+    if (self.startedInline || !self.continuation) return;
+    coro::coroutine_handle<> parent = self.continuation;
+    parent.resume();
 }
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
@@ -26,10 +31,14 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
-    handle_.promise().task = parent.promise().task;
-    handle_.promise().continuation = parent;
-    return handle_;
+bool Sequence::await_suspend(coro::coroutine_handle<promise_type> parent) noexcept {
+    promise_type& child = handle_.promise();
+    child.task = parent.promise().task;
+    child.continuation = parent;
+    child.startedInline = true;
+    handle_.resume();
+    child.startedInline = false;
+    return !handle_.done();
 }
 
 void Sequence::await_resume() {
@@ -37,14 +46,14 @@ void Sequence::await_resume() {
 }
 
 namespace {
-SequenceTask& taskOf(std::coroutine_handle<Sequence::promise_type> h) {
+SequenceTask& taskOf(coro::coroutine_handle<Sequence::promise_type> h) {
     SequenceTask* task = h.promise().task;
     assert(task && "co_await inside a Sequence that was not started with startSequence()");
     return *task;
 }
 }  // namespace
 
-void WaitSeconds::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
+void WaitSeconds::await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const {
     SequenceTask& task = taskOf(h);
     task.leaf = h;
     task.wait = SequenceWait::Time;
@@ -52,14 +61,14 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Sequence::promise_type> h)
     task.suspendedFrame = task.runner->frame();
 }
 
-void WaitFrame::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
+void WaitFrame::await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const {
     SequenceTask& task = taskOf(h);
     task.leaf = h;
     task.wait = SequenceWait::Frame;
     task.suspendedFrame = task.runner->frame();
 }
 
-void WaitEndOfFrame::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
+void WaitEndOfFrame::await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const {
     SequenceTask& task = taskOf(h);
     task.leaf = h;
     task.wait = SequenceWait::EndOfFrame;

@@ -14,12 +14,18 @@
 // component does not stop it. A sequence stopped while it is running (it
 // stopped its own owner) finishes the current step and is dropped at its
 // next co_await.
-#include <coroutine>
+//
+// Awaiting a nested sequence resumes it by a plain call and a finished one
+// resumes its parent the same way, never by handing the handle back to be
+// jumped to: that hand-over compiles to tail calls, which the browser build
+// cannot rely on. The stack grows by one frame per level of nesting only.
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Coroutine.h"
 
 namespace bc {
 
@@ -31,21 +37,22 @@ class [[nodiscard]] Sequence {
 public:
     struct promise_type {
         SequenceTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
+        bool startedInline = false;  // being run by its parent's co_await, which takes over at its end
         std::exception_ptr error;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -60,7 +67,8 @@ public:
 
     // Awaiting a sequence runs it as a nested step of the awaiting one.
     bool await_ready() const noexcept { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    // Runs the nested sequence now; false (go on at once) when it finished.
+    bool await_suspend(coro::coroutine_handle<promise_type> parent) noexcept;
     void await_resume();
 
 private:
@@ -75,7 +83,7 @@ struct SequenceTask {
     std::uint64_t id = 0;
     Behaviour* owner = nullptr;
     Sequence root;
-    std::coroutine_handle<> leaf;  // the innermost frame, where it waits
+    coro::coroutine_handle<> leaf;  // the innermost frame, where it waits
     SequenceWait wait = SequenceWait::None;
     double deadline = 0;
     std::uint64_t suspendedFrame = 0;
@@ -88,17 +96,17 @@ struct SequenceTask {
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
+    void await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
+    void await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 struct WaitEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
+    void await_suspend(coro::coroutine_handle<Sequence::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 

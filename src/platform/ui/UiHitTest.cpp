@@ -1,7 +1,7 @@
 #include "platform/ui/UiHitTest.h"
 
-#include <ranges>
 
+#include "platform/Reversed.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/GameObject.h"
@@ -40,10 +40,7 @@ bool catchesTouch(const UiElement& e) {
 UiHit uiHitAt(const Engine& engine, Vec2 screenPoint) { return uiHitAt(uiDrawOrder(engine), screenPoint); }
 
 UiHit uiHitAt(const std::vector<UiElement>& elements, Vec2 screenPoint) {
-    // Topmost first. (Reverse iterators, not std::views::reverse: clang 14,
-    // which builds the fuzzer, cannot compile the views of GCC 12's library.)
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const UiElement& e = *it;
+    for (const UiElement& e : reversed(elements)) {
         if (!e.rect.contains(screenPoint) || !catchesTouch(e)) continue;
         UiHit hit{e.object};
         for (GameObject* o = e.object; o; o = o->parent()) {
