@@ -85,7 +85,7 @@ void DesktopRuntime::setUpEngine() {
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
-    audio_ = std::make_unique<ToneAudio>(engine.log());
+    audio_ = std::make_unique<DesktopAudio>(engine);
     if (audio_->isOpen()) engine.setAudioDevice(audio_.get());
     input_ = std::make_unique<DesktopInput>(engine.input());
     // The same keys drive the car while one is under the player's control
@@ -133,6 +133,7 @@ void DesktopRuntime::frame() {
     drawing_ = drawsThisFrame();
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
+    audio_->update();
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     const double thread1 = FrameTiming::threadSeconds();
     if (drawing_) window_.swap();

@@ -4,12 +4,12 @@
 
 #include "desktop/AdOverlay.h"
 #include "desktop/ConsentPanel.h"
+#include "desktop/DesktopAudio.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
 #include "desktop/MinimapView.h"
-#include "desktop/ToneAudio.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
 #include "desktop/Window.h"
@@ -48,6 +48,8 @@ public:
     const AdOverlay& adOverlay() const { return ads_; }
     const ConsentPanel& consentPanel() const { return consent_; }
     const UiPresses& presses() const { return presses_; }
+    // The sound: volumes for the settings screen, pauseAll/resumeAll on focus.
+    DesktopAudio& audio() { return *audio_; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
 
@@ -69,7 +71,7 @@ private:
     ImFont* uiFont_ = nullptr;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<DesktopInput> input_;
-    std::unique_ptr<ToneAudio> audio_;
+    std::unique_ptr<DesktopAudio> audio_;
     WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
     WorldRenderer renderer_;
     MinimapView minimap_;

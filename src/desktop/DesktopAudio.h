@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/SoundWorld.h"
+#include "desktop/sound/Mixer.h"
+#include "desktop/sound/SoundBank.h"
+#include "desktop/sound/SoundCues.h"
+#include "platform/DebugLog.h"
+#include "platform/Services.h"
+
+namespace bc {
+class Engine;
+}
+
+namespace bc::desktop {
+
+// The desktop's audio output: each play of an audio source is looked up in
+// the cue table and mixed on SDL's audio thread (SDL audio only, so the web
+// build shares it). Without a sound device the game runs silent and says so
+// once in the log; headless nothing of this exists.
+class DesktopAudio : public AudioOutput {
+public:
+    explicit DesktopAudio(Engine& engine);
+    ~DesktopAudio() override;
+    DesktopAudio(const DesktopAudio&) = delete;
+    DesktopAudio& operator=(const DesktopAudio&) = delete;
+
+    bool isOpen() const { return device_ != 0; }
+    void play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) override;
+    void stop(std::uint64_t sourceId) override;
+    // Once a frame after the game's step: the listener, pause, ducking,
+    // the music's tune and the settings' volumes.
+    void update();
+
+    // For the settings screen: volume 0 … 100 of a channel (Music, Effects,
+    // Interface) or of everything. The stored volumes are also read by
+    // update() whenever they change.
+    void setChannelVolume(sound::Channel channel, int percent);
+    void setMasterVolume(int percent);
+    // For the window losing and regaining focus: everything holds and goes on.
+    void pauseAll();
+    void resumeAll();
+
+private:
+    struct Playing {
+        std::uint64_t source;
+        const sound::Cue* cue;
+    };
+    static void callback(void* self, std::uint8_t* stream, int bytes);
+    void applyVolumes(const StoredVolumes& v);
+    void startMusic(const sound::Cue& cue, float volume, std::uint64_t sourceId);
+    const char* tuneFor(const sound::Cue& cue) const;
+
+    Engine& engine_;
+    std::uint32_t device_ = 0;
+    std::unique_ptr<sound::SoundBank> bank_;
+    sound::Mixer mixer_;  // guarded by the SDL audio device lock
+    SoundWorld world_;
+    std::vector<Playing> tracked_;  // world sounds and the music, by source
+    bool indoors_ = false;
+    std::uint64_t musicSource_ = 0;
+    float musicVolume_ = 1;
+    const char* musicTune_ = nullptr;
+    std::vector<std::string> unknownClips_;
+};
+
+}  // namespace bc::desktop
