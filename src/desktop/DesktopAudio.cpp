@@ -43,6 +43,8 @@ DesktopAudio::DesktopAudio(Engine& engine) : engine_(engine) {
         silentBecause(engine.log(), SDL_GetError());
         return;
     }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    recordsToFile_ = driver && std::strcmp(driver, "disk") == 0;
     bank_ = std::make_unique<sound::SoundBank>();
     SDL_PauseAudioDevice(device_, 0);
 }

@@ -29,6 +29,8 @@ public:
     DesktopAudio& operator=(const DesktopAudio&) = delete;
 
     bool isOpen() const { return device_ != 0; }
+    // True when SDL's disk driver writes the sound to a file (a recording).
+    bool recordsToFile() const { return recordsToFile_; }
     void play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) override;
     void stop(std::uint64_t sourceId) override;
     // Once a frame after the game's step: the listener, pause, ducking,
@@ -56,6 +58,7 @@ private:
 
     Engine& engine_;
     std::uint32_t device_ = 0;
+    bool recordsToFile_ = false;
     std::unique_ptr<sound::SoundBank> bank_;
     sound::Mixer mixer_;  // guarded by the SDL audio device lock
     SoundWorld world_;

@@ -147,6 +147,12 @@ void DesktopRuntime::frame() {
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
     if (engine_->quitRequested()) running_ = false;
     if (running_ && !fixedStep()) capFrameRate(began);
+    // Sound recorded to a file (SDL's disk driver) is written in real
+    // time, so a fixed-step run keeps real time too while it records.
+    if (running_ && fixedStep() && audio_->recordsToFile()) {
+        const double left = began + seconds - FrameTiming::wallSeconds();
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
 }
 
 void DesktopRuntime::pollEvents() {
