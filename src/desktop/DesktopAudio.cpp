@@ -25,7 +25,7 @@ void silentBecause(DebugLog& log, const char* why) { log.info(std::string("no so
 
 }  // namespace
 
-DesktopAudio::DesktopAudio(Engine& engine) : engine_(engine) {
+DesktopAudio::DesktopAudio(Engine& engine) : engine_(engine), moments_(engine) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         silentBecause(engine.log(), SDL_GetError());
         return;
@@ -72,7 +72,7 @@ void DesktopAudio::startMusic(const sound::Cue& cue, float volume, std::uint64_t
 
 void DesktopAudio::play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) {
     if (!device_) return;
-    const sound::Cue* cue = sound::findCue(clip, engine_.time().inFixedStep);
+    const sound::Cue* cue = sound::findCue(clip, moments_);
     if (!cue) {
         if (std::find(unknownClips_.begin(), unknownClips_.end(), clip) == unknownClips_.end()) {
             unknownClips_.push_back(clip);
@@ -113,6 +113,7 @@ void DesktopAudio::update() {
     for (const Playing& p : tracked_)
         if (p.cue->positional) ids.push_back(p.source);
     const WorldState w = world_.read(engine_, ids);
+    moments_.endFrame();
     DeviceLock lock(device_);
     mixer_.setListener(w.listener, w.listenerRight);
     mixer_.setGamePaused(w.paused);

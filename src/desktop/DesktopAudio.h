@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/SoundMoments.h"
 #include "desktop/SoundWorld.h"
 #include "desktop/sound/Mixer.h"
 #include "desktop/sound/SoundBank.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<sound::SoundBank> bank_;
     sound::Mixer mixer_;  // guarded by the SDL audio device lock
     SoundWorld world_;
+    SoundMoments moments_;
     std::vector<Playing> tracked_;  // world sounds and the music, by source
     bool indoors_ = false;
     std::uint64_t musicSource_ = 0;

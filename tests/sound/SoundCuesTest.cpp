@@ -19,24 +19,46 @@ TEST(SoundCues, EveryCueNamesASoundOfTheBank) {
     for (std::size_t i = 0; i < count; ++i) EXPECT_NE(bank.find(table[i].sound), nullptr) << table[i].clip;
 }
 
-TEST(SoundCues, AClipSoundsByWhereItIsPlayedFrom) {
+// A moment made up for the test: what is shown before and now.
+struct MadeUpMoment : Moment {
+    bool contact = false;
+    std::set<std::string, std::less<>> before, now;
+    bool duringTriggerContact() const override { return contact; }
+    bool wasShown(std::string_view thing) const override { return before.count(thing) > 0; }
+    bool shownNow(std::string_view thing) const override { return now.count(thing) > 0; }
+};
+
+TEST(SoundCues, AClipSoundsByTheMomentItIsPlayedIn) {
     const struct {
         const char* clip;
-        bool triggerContact;
+        bool contact;
+        std::set<std::string, std::less<>> before, now;
         const char* sound;  // null: nothing plays
         Channel channel;
     } cases[] = {
-        {"touch", true, "coin count-up", Channel::Effects},   // a coin goal reached
-        {"touch", false, "click", Channel::Interface},        // a panel's button
-        {"new button", false, "goal reached", Channel::Interface},
-        {"new button", true, "goal reached", Channel::Interface},
-        {"engine", false, "engine idle", Channel::Effects},
-        {"MenuMusic", false, "menu", Channel::Music},
-        {"family theme", false, "city", Channel::Music},
-        {"a clip nobody wrote", false, nullptr, Channel::Effects},
+        {"touch", true, {}, {}, "coin count-up", Channel::Effects},  // a coin goal reached
+        {"touch", false, {}, {}, "click", Channel::Interface},       // a panel's button
+        {"button click", false, {"sitCarbtn"}, {}, "car door", Channel::Effects},
+        {"button click", false, {"leavCarbtn"}, {"leavCarbtn"}, "car door", Channel::Effects},
+        {"button click", false, {"Callbtn"}, {"Callbtn"}, "phone pick-up", Channel::Effects},
+        {"button click", false, {"takeTeaCupbtn"}, {}, "pick up", Channel::Effects},
+        {"button click", false, {"passTeaCupbtn"}, {"passTeaCupbtn"}, "put down", Channel::Effects},
+        {"button click", false, {"sitInLiftbtn"}, {}, "lift bell", Channel::Effects},
+        {"button click", false, {}, {"sitCarbtn"}, "action button", Channel::Interface},  // shown only now: not pressed
+        {"new button", false, {}, {"Callbtn"}, "phone ring", Channel::Effects},
+        {"new button", false, {"Callbtn"}, {"Callbtn"}, "goal reached", Channel::Interface},  // up already
+        {"new button", true, {}, {"sitCarbtn"}, "goal reached", Channel::Interface},
+        {"engine", false, {}, {}, "engine idle", Channel::Effects},
+        {"MenuMusic", false, {}, {}, "menu", Channel::Music},
+        {"family theme", false, {}, {}, "city", Channel::Music},
+        {"a clip nobody wrote", false, {}, {}, nullptr, Channel::Effects},
     };
     for (const auto& c : cases) {
-        const Cue* cue = findCue(c.clip, c.triggerContact);
+        MadeUpMoment moment;
+        moment.contact = c.contact;
+        moment.before = c.before;
+        moment.now = c.now;
+        const Cue* cue = findCue(c.clip, moment);
         if (!c.sound) {
             EXPECT_EQ(cue, nullptr) << c.clip;
             continue;
@@ -61,7 +83,8 @@ TEST(SoundCues, EveryClipTheScenesPlayHasACue) {
         for (const std::string& played : engine.audio().takeRecent()) clips.insert(played.substr(0, played.rfind('@')));
     }
     EXPECT_TRUE(clips.count("family theme") && clips.count("MenuMusic") && clips.count("engine")) << "too few clips seen";
-    for (const std::string& clip : clips) EXPECT_NE(findCue(clip, false), nullptr) << clip;
+    const MadeUpMoment anyMoment;
+    for (const std::string& clip : clips) EXPECT_NE(findCue(clip, anyMoment), nullptr) << clip;
 }
 
 }  // namespace

@@ -5,39 +5,59 @@
 namespace bc::sound {
 namespace {
 
-using enum PlayedFrom;
+using enum When;
 using enum CueKind;
+constexpr Channel kMusic = Channel::Music, kEffects = Channel::Effects, kInterface = Channel::Interface;
 
-// A trigger-contact row comes before the row for the same clip played
-// anywhere else.
+// The rows of a clip go from the most particular moment to Always.
 constexpr Cue kCues[] = {
-    // the game scene's director
-    {"touch", TriggerContact, "coin count-up", Channel::Effects, OneShot, false},
-    {"touch", Anywhere, "click", Channel::Interface, OneShot, false},
-    {"button click", Anywhere, "action button", Channel::Interface, OneShot, false},
-    {"new button", Anywhere, "goal reached", Channel::Interface, OneShot, false},
-    {"footstep", Anywhere, "footstep pavement", Channel::Effects, Footstep, false},
-    {"family theme", Anywhere, "city", Channel::Music, Music, false},
+    // the game scene's director: the touch sound
+    {"touch", TriggerContact, nullptr, "coin count-up", kEffects, OneShot, false},
+    {"touch", Always, nullptr, "click", kInterface, OneShot, false},
+    // the action buttons' click, by the button that was pressed
+    {"button click", WasShown, "sitCarbtn", "car door", kEffects, OneShot, false},
+    {"button click", WasShown, "leavCarbtn", "car door", kEffects, OneShot, false},
+    {"button click", WasShown, "selectCar", "car door", kEffects, OneShot, false},
+    {"button click", WasShown, "Callbtn", "phone pick-up", kEffects, OneShot, false},
+    {"button click", WasShown, "takeTeaCupbtn", "pick up", kEffects, OneShot, false},
+    {"button click", WasShown, "passTeaCupbtn", "put down", kEffects, OneShot, false},
+    {"button click", WasShown, "sitInLiftbtn", "lift bell", kEffects, OneShot, false},
+    {"button click", Always, nullptr, "action button", kInterface, OneShot, false},
+    // the attention sound of a new action button: the phone rings for the call
+    {"new button", Appeared, "Callbtn", "phone ring", kEffects, OneShot, false},
+    {"new button", Always, nullptr, "goal reached", kInterface, OneShot, false},
+    {"footstep", Always, nullptr, "footstep pavement", kEffects, Footstep, false},
+    {"family theme", Always, nullptr, "city", kMusic, Music, false},
     // the cars
-    {"engine", Anywhere, "engine idle", Channel::Effects, Engine, true},
-    {"engine idle", Anywhere, "engine idle", Channel::Effects, Engine, true},
-    {"engine start", Anywhere, "engine start", Channel::Effects, OneShot, true},
-    {"engine stop", Anywhere, "engine stop", Channel::Effects, OneShot, true},
+    {"engine", Always, nullptr, "engine idle", kEffects, Engine, true},
+    {"engine idle", Always, nullptr, "engine idle", kEffects, Engine, true},
+    {"engine start", Always, nullptr, "engine start", kEffects, OneShot, true},
+    {"engine stop", Always, nullptr, "engine stop", kEffects, OneShot, true},
     // the menus and the shop
-    {"ButtonClick", Anywhere, "click", Channel::Interface, OneShot, false},
-    {"ArrowClick", Anywhere, "arrow", Channel::Interface, OneShot, false},
-    {"click", Anywhere, "click", Channel::Interface, OneShot, false},
-    {"MenuMusic", Anywhere, "menu", Channel::Music, Music, false},
-    {"ShopMusic", Anywhere, "menu", Channel::Music, Music, false},
-    {"LevelSelectMusic", Anywhere, "menu", Channel::Music, Music, false},
-    {"BackgroundMusic", Anywhere, "menu", Channel::Music, Music, false},
+    {"ButtonClick", Always, nullptr, "click", kInterface, OneShot, false},
+    {"ArrowClick", Always, nullptr, "arrow", kInterface, OneShot, false},
+    {"click", Always, nullptr, "click", kInterface, OneShot, false},
+    {"MenuMusic", Always, nullptr, "menu", kMusic, Music, false},
+    {"ShopMusic", Always, nullptr, "menu", kMusic, Music, false},
+    {"LevelSelectMusic", Always, nullptr, "menu", kMusic, Music, false},
+    {"BackgroundMusic", Always, nullptr, "menu", kMusic, Music, false},
 };
+
+bool holds(const Cue& cue, const Moment& moment) {
+    switch (cue.when) {
+        case Always: return true;
+        case TriggerContact: return moment.duringTriggerContact();
+        case WasShown: return moment.wasShown(cue.thing);
+        case Appeared: return moment.shownNow(cue.thing) && !moment.wasShown(cue.thing);
+    }
+    return false;
+}
 
 }  // namespace
 
-const Cue* findCue(std::string_view clip, bool duringTriggerContact) {
+const Cue* findCue(std::string_view clip, const Moment& moment) {
     for (const Cue& cue : kCues)
-        if (clip == cue.clip && (cue.from == Anywhere || duringTriggerContact)) return &cue;
+        if (clip == cue.clip && holds(cue, moment)) return &cue;
     return nullptr;
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 // Which sound answers each clip the scripts play, in one table. A clip may
-// sound different by where it is played from: the touch sound is a click on
-// a button but the coin count-up when a trigger contact (a coin goal)
-// plays it. A clip without a row plays nothing.
+// sound by the moment it is played in: the touch sound is a click on a
+// panel's button but the coin count-up when a trigger contact (a coin goal)
+// plays it; the action buttons' click is the car door when the get-in
+// button was up, the phone when it was the call button. A clip without a
+// row plays nothing.
 #include <string_view>
 
 #include "desktop/sound/Mixer.h"
 
 namespace bc::sound {
 
-enum class PlayedFrom { Anywhere, TriggerContact };
+enum class When {
+    Always,
+    TriggerContact,  // played by a trigger contact (a goal reached)
+    WasShown,        // `thing` was on screen when the frame began (its button was there to press)
+    Appeared,        // `thing` is on screen now but was not when the frame began
+};
 
 enum class CueKind {
     OneShot,   // the sound once (or looping when the play loops)
@@ -20,14 +27,25 @@ enum class CueKind {
 
 struct Cue {
     const char* clip;
-    PlayedFrom from;
+    When when;
+    const char* thing;  // for WasShown and Appeared: a director field, e.g. "Callbtn"
     const char* sound;  // a recipe, or for music a tune
     Channel channel;
     CueKind kind;
     bool positional;  // placed at its source in the world
 };
 
-const Cue* findCue(std::string_view clip, bool duringTriggerContact);
+// What the game shows as a clip plays.
+class Moment {
+public:
+    virtual ~Moment() = default;
+    virtual bool duringTriggerContact() const = 0;
+    virtual bool wasShown(std::string_view thing) const = 0;
+    virtual bool shownNow(std::string_view thing) const = 0;
+};
+
+// The first row of the clip whose moment holds.
+const Cue* findCue(std::string_view clip, const Moment& moment);
 const Cue* cueTable(std::size_t& count);
 
 }  // namespace bc::sound
