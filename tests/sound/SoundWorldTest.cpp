@@ -30,7 +30,8 @@ TEST(SoundMomentsTable, KnowsEveryThingTheCuesAskAbout) {
     std::size_t count = 0;
     const bc::sound::Cue* table = bc::sound::cueTable(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (table[i].thing) EXPECT_TRUE(SoundMoments::knows(table[i].thing)) << table[i].thing;
+        if (!table[i].thing) continue;
+        EXPECT_TRUE(SoundMoments::knows(table[i].thing)) << table[i].thing;
     }
 }
 
