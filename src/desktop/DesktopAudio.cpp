@@ -163,8 +163,13 @@ void DesktopAudio::pauseAll() {
 
 void DesktopAudio::resumeAll() {
     if (!device_) return;
-    DeviceLock lock(device_);
-    mixer_.resumeAll();
+    {
+        DeviceLock lock(device_);
+        mixer_.resumeAll();
+    }
+    // A browser holds a page's sound until the player first touches it;
+    // unpausing the device again from that touch lets it start.
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 }  // namespace bc::desktop

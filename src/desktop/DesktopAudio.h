@@ -43,7 +43,8 @@ public:
     // update() whenever they change.
     void setChannelVolume(sound::Channel channel, int percent);
     void setMasterVolume(int percent);
-    // For the window losing and regaining focus: everything holds and goes on.
+    // For the window losing and regaining focus: everything holds and goes
+    // on. In a browser, resumeAll from the first touch starts the sound.
     void pauseAll();
     void resumeAll();
 

@@ -161,9 +161,13 @@ TEST_F(MixerTest, MusicCrossfadesBetweenTunesAndKeepsATuneAskedForAgain) {
     Samples a = steady(4.0f, 0.4f), b = steady(4.0f, -0.4f);
     mixer.playMusic(&a, 1, 1);
     render(Mixer::kCrossfade + 0.1f);
-    mixer.playMusic(&a, 1, 5);  // the scene reloaded: the same tune goes on
+    mixer.stop(1);              // the scene unloads: its source stops
+    render(0.02f);
+    mixer.playMusic(&a, 1, 5);  // the next scene asks for the same tune: it goes on
     EXPECT_EQ(mixer.voiceCount(), 1u);
-    EXPECT_NEAR(render(0.05f).left.back(), 0.4f, 1e-3f);
+    const Block carried = render(Mixer::kMusicStop);
+    EXPECT_NEAR(carried.left.back(), 0.4f, 1e-3f);
+    EXPECT_GT(*std::min_element(carried.left.begin(), carried.left.end()), 0.35f) << "no dip";
     mixer.playMusic(&b, 1, 6);
     const Block half = render(Mixer::kCrossfade / 2);
     EXPECT_NEAR(half.left.back(), 0.0f, 0.05f) << "halfway both are heard";

@@ -47,15 +47,21 @@ void Mixer::play(const PlayRequest& request) {
 
 void Mixer::playMusic(const Samples* tune, float gain, std::uint64_t source) {
     if (!tune || tune->empty()) return;
-    for (Voice& v : voices_) {
-        if (!v.music || v.stopping) continue;
-        if (v.request.sound == tune) {  // the same tune: it carries on under its new source
-            v.request.source = source;
-            v.request.gain = gain;
-            return;
+    // The same tune carries on under its new source, even when the scene
+    // that played it has just stopped it on the way out.
+    auto same = std::find_if(voices_.begin(), voices_.end(), [tune](const Voice& v) { return v.music && v.request.sound == tune; });
+    const Voice* keep = same == voices_.end() ? nullptr : &*same;
+    for (Voice& v : voices_)
+        if (v.music && !v.stopping && &v != keep) {
+            v.stopping = true;
+            fadeTo(v, 0, kCrossfade);
         }
-        v.stopping = true;
-        fadeTo(v, 0, kCrossfade);
+    if (same != voices_.end()) {
+        same->request.source = source;
+        same->request.gain = gain;
+        same->stopping = false;
+        fadeTo(*same, 1, kMusicStop);
+        return;
     }
     Voice v;
     v.request = {tune, Channel::Music, gain, true, source, false, false, 1};

@@ -33,13 +33,15 @@ struct PlayRequest {
 class Mixer {
 public:
     static constexpr float kStartFade = 0.004f, kStopFade = 0.012f;  // seconds
-    static constexpr float kCrossfade = 1.5f, kMusicStop = 0.5f;
+    static constexpr float kCrossfade = 1.5f, kMusicStop = 1.0f;
     static constexpr float kDuckedMusic = 0.35f;
     static constexpr float kNearDistance = 4.0f, kFarDistance = 60.0f;  // metres
 
     void play(const PlayRequest& request);
     // Music: the tune crossfades from whatever music plays; the same tune
-    // asked for again keeps playing (a scene that reloads keeps its music).
+    // asked for again keeps playing (the next scene with the same tune, or
+    // a scene that reloads, keeps the music going). A stopped tune fades
+    // out over kMusicStop, long enough for the next scene's to cross it.
     void playMusic(const Samples* tune, float gain, std::uint64_t source);
     // Fades out what the source plays (a loop, or the music).
     void stop(std::uint64_t source);
