@@ -189,6 +189,19 @@ TEST_F(MixerTest, MusicDucksUnderPanelsAndIsSilentWhenSwitchedOff) {
     EXPECT_LT(off.biggestStep(), 0.01f);
 }
 
+TEST_F(MixerTest, TooManySoundsMakeRoomByFadingTheOldestOut) {
+    Samples quiet = steady(1.0f, 0.01f);
+    for (std::uint64_t i = 1; i <= 32; ++i) mixer.play(request(quiet, Channel::Effects, i));
+    const float before = render(0.05f).left.back();
+    for (std::uint64_t i = 33; i <= 40; ++i) mixer.play(request(quiet, Channel::Effects, i));
+    const Block after = render(0.05f);
+    // Eight old ones fade while eight new ones fade in: no jump between blocks.
+    EXPECT_LT(std::abs(after.left.front() - before), 0.005f);
+    EXPECT_LT(after.biggestStep(), 0.005f);
+    EXPECT_NEAR(after.left.back(), 0.32f, 1e-3f);
+    EXPECT_EQ(mixer.voiceCount(), 32u);
+}
+
 TEST_F(MixerTest, TheLimiterKeepsAPileOfLoudSoundsBelowFullScale) {
     Samples loud = steady(0.5f, 0.9f);
     for (std::uint64_t i = 1; i <= 10; ++i) mixer.play(request(loud, Channel::Effects, i));

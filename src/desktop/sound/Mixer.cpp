@@ -7,6 +7,7 @@ namespace bc::sound {
 namespace {
 
 constexpr std::size_t kMaxVoices = 32;
+constexpr std::size_t kFadingRoom = 8;  // voices fading out beyond the limit
 constexpr float kLimit = 0.9f;
 
 // Volumes are heard roughly by the square of the slider.
@@ -33,10 +34,14 @@ void Mixer::play(const PlayRequest& request) {
     // A looping play is what its source plays now; a one-off sounds beside it.
     if (request.loop && request.source != 0) stop(request.source);
     if (voices_.size() >= kMaxVoices) {
-        // The oldest one-off makes room (the music and loops carry on).
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.request.loop; });
-        voices_.erase(oldest == voices_.end() ? voices_.begin() : oldest);
+        // The oldest one-off fades out to make room (the music and loops carry on).
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.request.loop && !v.stopping; });
+        if (oldest != voices_.end()) {
+            oldest->stopping = true;
+            fadeTo(*oldest, 0, kStopFade);
+        }
     }
+    if (voices_.size() >= kMaxVoices + kFadingRoom) voices_.erase(voices_.begin());
     Voice v;
     v.request = request;
     v.drive = v.driveTarget = request.drive;
