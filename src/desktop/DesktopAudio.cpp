@@ -66,7 +66,9 @@ const char* DesktopAudio::tuneFor(const sound::Cue& cue) const {
 void DesktopAudio::startMusic(const sound::Cue& cue, float volume, std::uint64_t sourceId) {
     musicSource_ = sourceId;
     musicVolume_ = volume;
-    musicTune_ = tuneFor(cue);
+    const char* tune = tuneFor(cue);
+    if (!musicTune_ || std::strcmp(tune, musicTune_) != 0) engine_.log().info(std::string("music: the ") + tune + " tune");
+    musicTune_ = tune;
     mixer_.playMusic(bank_->find(musicTune_), volume, sourceId);
 }
 

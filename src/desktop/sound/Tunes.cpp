@@ -42,7 +42,7 @@ const Tune kCity = {
          "b5:2 g5 b5 e6:4 d6:2 b5:2 g5:4 | c6:2 a5 c6 e6:4 b5:4 a5:4"},
         {Instrument::Kick, 0.40f, "x . . . . . x . x . . . . . . ."},
         {Instrument::Snare, 0.22f, ". . . . x . . . . . . . x . . o"},
-        {Instrument::Hat, 0.10f, "x o x o x o x o x o x o x o x x"},
+        {Instrument::Hat, 0.07f, "x o x o x o x o x o x o x o x x"},
     }};
 
 // Indoors: slow, warm keys and a bell, Dm7 - G7 - Cmaj7 - Am7.
