@@ -109,7 +109,7 @@ void DesktopAudio::stop(std::uint64_t sourceId) {
     if (sourceId == musicSource_) musicTune_ = nullptr;
 }
 
-void DesktopAudio::update() {
+void DesktopAudio::update(bool adCovers) {
     if (!device_) return;
     std::vector<std::uint64_t> ids;
     for (const Playing& p : tracked_)
@@ -122,6 +122,10 @@ void DesktopAudio::update() {
     mixer_.setDucked(w.ducked);
     mixer_.setMusicOn(w.musicOn);
     if (w.volumesChanged) applyVolumes(*w.volumesChanged);
+    if (adCovers != adHeld_) {
+        adHeld_ = adCovers;
+        applyHold();
+    }
     for (const SourceState& s : w.sources) {
         mixer_.setSourcePosition(s.id, s.position);
         const bool engine = std::any_of(tracked_.begin(), tracked_.end(), [&s](const Playing& p) {
@@ -160,18 +164,25 @@ void DesktopAudio::setMasterVolume(int percent) {
 void DesktopAudio::pauseAll() {
     if (!device_) return;
     DeviceLock lock(device_);
-    mixer_.pauseAll();
+    focusHeld_ = true;
+    applyHold();
 }
 
 void DesktopAudio::resumeAll() {
     if (!device_) return;
     {
         DeviceLock lock(device_);
-        mixer_.resumeAll();
+        focusHeld_ = false;
+        applyHold();
     }
     // A browser holds a page's sound until the player first touches it;
     // unpausing the device again from that touch lets it start.
     SDL_PauseAudioDevice(device_, 0);
+}
+
+void DesktopAudio::applyHold() {
+    if (focusHeld_ || adHeld_) mixer_.pauseAll();
+    else mixer_.resumeAll();
 }
 
 }  // namespace bc::desktop

@@ -35,8 +35,10 @@ public:
     void play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) override;
     void stop(std::uint64_t sourceId) override;
     // Once a frame after the game's step: the listener, pause, ducking,
-    // the music's tune and the settings' volumes.
-    void update();
+    // the music's tune and the settings' volumes. While a full-screen ad
+    // covers the game, the game's sound holds, as it does under an ad on
+    // the phone.
+    void update(bool adCovers = false);
 
     // For the settings screen: volume 0 … 100 of a channel (Music, Effects,
     // Interface) or of everything. The stored volumes are also read by
@@ -55,6 +57,7 @@ private:
     };
     static void callback(void* self, std::uint8_t* stream, int bytes);
     void applyVolumes(const StoredVolumes& v);
+    void applyHold();
     void startMusic(const sound::Cue& cue, float volume, std::uint64_t sourceId);
     const char* tuneFor(const sound::Cue& cue) const;
 
@@ -67,6 +70,7 @@ private:
     SoundMoments moments_;
     std::vector<Playing> tracked_;  // world sounds and the music, by source
     bool indoors_ = false;
+    bool focusHeld_ = false, adHeld_ = false;
     std::uint64_t musicSource_ = 0;
     float musicVolume_ = 1;
     const char* musicTune_ = nullptr;

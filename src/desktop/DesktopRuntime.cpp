@@ -133,7 +133,7 @@ void DesktopRuntime::frame() {
     drawing_ = drawsThisFrame();
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
-    audio_->update();
+    audio_->update(ads_.covers());
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     const double thread1 = FrameTiming::threadSeconds();
     if (drawing_) window_.swap();
