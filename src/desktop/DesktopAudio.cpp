@@ -72,33 +72,50 @@ void DesktopAudio::startMusic(const sound::Cue& cue, float volume, std::uint64_t
     mixer_.playMusic(bank_->find(musicTune_), volume, sourceId);
 }
 
+const sound::Cue* DesktopAudio::cueFor(const std::string& clip, const sound::Moment& moment) {
+    const sound::Cue* cue = sound::findCue(clip, moment);
+    if (!cue && std::find(unknownClips_.begin(), unknownClips_.end(), clip) == unknownClips_.end()) {
+        unknownClips_.push_back(clip);
+        engine_.log().info("no sound is made for the clip \"" + clip + "\"");
+    }
+    return cue;
+}
+
 void DesktopAudio::play(const std::string& clip, float volume, bool loop, std::uint64_t sourceId) {
     if (!device_) return;
-    const sound::Cue* cue = sound::findCue(clip, moments_);
-    if (!cue) {
-        if (std::find(unknownClips_.begin(), unknownClips_.end(), clip) == unknownClips_.end()) {
-            unknownClips_.push_back(clip);
-            engine_.log().info("no sound is made for the clip \"" + clip + "\"");
-        }
+    if (!loop) {
+        // Which button the frame's click belongs to is known at its end.
+        queued_.push_back({clip, volume, sourceId, moments_.duringTriggerContact()});
         return;
     }
-    const char* name = cue->kind == sound::CueKind::Footstep ? SoundWorld::footstepFor(engine_) : cue->sound;
+    const SoundMoments::Frame now(moments_, moments_.duringTriggerContact());
+    const sound::Cue* cue = cueFor(clip, now);
+    if (!cue) return;
+    const char* name = soundName(*cue);
     DeviceLock lock(device_);
-    if (cue->kind == sound::CueKind::Music) {
-        startMusic(*cue, volume, sourceId);
+    start(*cue, name, volume, true, sourceId);
+}
+
+const char* DesktopAudio::soundName(const sound::Cue& cue) {
+    return cue.kind == sound::CueKind::Footstep ? SoundWorld::footstepFor(engine_) : cue.sound;
+}
+
+void DesktopAudio::start(const sound::Cue& cue, const char* name, float volume, bool loop, std::uint64_t sourceId) {
+    if (cue.kind == sound::CueKind::Music) {
+        startMusic(cue, volume, sourceId);
     } else {
         sound::PlayRequest r;
         r.sound = bank_->find(name);
-        r.channel = cue->channel;
+        r.channel = cue.channel;
         r.gain = std::clamp(volume, 0.0f, 1.0f);
         r.loop = loop;
         r.source = sourceId;
-        r.positional = cue->positional;
-        r.pausesWithGame = cue->channel != sound::Channel::Interface;
-        r.drive = cue->kind == sound::CueKind::Engine ? 0.0f : 1.0f;  // heard once the car drives
+        r.positional = cue.positional;
+        r.pausesWithGame = cue.channel != sound::Channel::Interface;
+        r.drive = cue.kind == sound::CueKind::Engine ? 0.0f : 1.0f;  // heard once the car drives
         mixer_.play(r);
     }
-    if (cue->positional || cue->kind == sound::CueKind::Music) tracked_.push_back({sourceId, cue});
+    if (cue.positional || cue.kind == sound::CueKind::Music) tracked_.push_back({sourceId, &cue});
 }
 
 void DesktopAudio::stop(std::uint64_t sourceId) {
@@ -111,12 +128,29 @@ void DesktopAudio::stop(std::uint64_t sourceId) {
 
 void DesktopAudio::update(bool adCovers) {
     if (!device_) return;
+    struct Chosen {
+        const sound::Cue* cue;
+        const char* name;
+        const Queued* play;
+    };
+    std::vector<Queued> plays;
+    plays.swap(queued_);
+    std::vector<Chosen> chosen;
     std::vector<std::uint64_t> ids;
+    for (const Queued& q : plays)
+        if (const sound::Cue* cue = cueFor(q.clip, SoundMoments::Frame(moments_, q.triggerContact))) {
+            chosen.push_back({cue, soundName(*cue), &q});
+            if (cue->positional) ids.push_back(q.source);
+        }
+    moments_.endFrame();
     for (const Playing& p : tracked_)
         if (p.cue->positional) ids.push_back(p.source);
     const WorldState w = world_.read(engine_, ids);
-    moments_.endFrame();
+    // One lock for the new sounds and where they are: the first block
+    // mixed already places them.
     DeviceLock lock(device_);
+    for (const Chosen& c : chosen) start(*c.cue, c.name, c.play->volume, false, c.play->source);
+    std::erase_if(tracked_, [this](const Playing& p) { return !mixer_.plays(p.source); });
     mixer_.setListener(w.listener, w.listenerRight);
     mixer_.setGamePaused(w.paused);
     mixer_.setDucked(w.ducked);

@@ -55,10 +55,20 @@ private:
         std::uint64_t source;
         const sound::Cue* cue;
     };
+    struct Queued {  // a one-off, chosen at the end of its frame
+        std::string clip;
+        float volume;
+        std::uint64_t source;
+        bool triggerContact;
+    };
     static void callback(void* self, std::uint8_t* stream, int bytes);
     void applyVolumes(const StoredVolumes& v);
     void applyHold();
     void startMusic(const sound::Cue& cue, float volume, std::uint64_t sourceId);
+    const sound::Cue* cueFor(const std::string& clip, const sound::Moment& moment);
+    const char* soundName(const sound::Cue& cue);
+    // With the device locked.
+    void start(const sound::Cue& cue, const char* name, float volume, bool loop, std::uint64_t sourceId);
     const char* tuneFor(const sound::Cue& cue) const;
 
     Engine& engine_;
@@ -69,6 +79,7 @@ private:
     SoundWorld world_;
     SoundMoments moments_;
     std::vector<Playing> tracked_;  // world sounds and the music, by source
+    std::vector<Queued> queued_;
     bool indoors_ = false;
     bool focusHeld_ = false, adHeld_ = false;
     std::uint64_t musicSource_ = 0;

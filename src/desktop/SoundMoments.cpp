@@ -31,9 +31,11 @@ bool shown(const GameManager& d, const Thing& thing) {
 
 bool SoundMoments::duringTriggerContact() const { return engine_.time().inFixedStep; }
 
-bool SoundMoments::wasShown(std::string_view thing) const {
-    return std::find(shown_.begin(), shown_.end(), thing) != shown_.end();
+bool SoundMoments::Frame::shownAtStart(std::string_view thing) const {
+    return std::find(moments_.shown_.begin(), moments_.shown_.end(), thing) != moments_.shown_.end();
 }
+
+bool SoundMoments::Frame::shownAtEnd(std::string_view thing) const { return moments_.shownNow(thing); }
 
 bool SoundMoments::shownNow(std::string_view thing) const {
     const auto* d = engine_.findObjectOfType<GameManager>();

@@ -19,13 +19,13 @@ TEST(SoundCues, EveryCueNamesASoundOfTheBank) {
     for (std::size_t i = 0; i < count; ++i) EXPECT_NE(bank.find(table[i].sound), nullptr) << table[i].clip;
 }
 
-// A moment made up for the test: what is shown before and now.
+// A frame made up for the test: what is shown as it begins and at its end.
 struct MadeUpMoment : Moment {
     bool contact = false;
     std::set<std::string, std::less<>> before, now;
     bool duringTriggerContact() const override { return contact; }
-    bool wasShown(std::string_view thing) const override { return before.count(thing) > 0; }
-    bool shownNow(std::string_view thing) const override { return now.count(thing) > 0; }
+    bool shownAtStart(std::string_view thing) const override { return before.count(thing) > 0; }
+    bool shownAtEnd(std::string_view thing) const override { return now.count(thing) > 0; }
 };
 
 TEST(SoundCues, AClipSoundsByTheMomentItIsPlayedIn) {
@@ -38,13 +38,16 @@ TEST(SoundCues, AClipSoundsByTheMomentItIsPlayedIn) {
     } cases[] = {
         {"touch", true, {}, {}, "coin count-up", Channel::Effects},  // a coin goal reached
         {"touch", false, {}, {}, "click", Channel::Interface},       // a panel's button
+        // an action button's click, by the button that went away as it was pressed
         {"button click", false, {"sitCarbtn"}, {}, "car door", Channel::Effects},
-        {"button click", false, {"leavCarbtn"}, {"leavCarbtn"}, "car door", Channel::Effects},
-        {"button click", false, {"Callbtn"}, {"Callbtn"}, "phone pick-up", Channel::Effects},
+        {"button click", false, {"leavCarbtn"}, {}, "car door", Channel::Effects},
+        {"button click", false, {"Callbtn"}, {}, "phone pick-up", Channel::Effects},
         {"button click", false, {"takeTeaCupbtn"}, {}, "pick up", Channel::Effects},
-        {"button click", false, {"passTeaCupbtn"}, {"passTeaCupbtn"}, "put down", Channel::Effects},
+        {"button click", false, {"passTeaCupbtn"}, {}, "put down", Channel::Effects},
         {"button click", false, {"sitInLiftbtn"}, {}, "lift bell", Channel::Effects},
-        {"button click", false, {}, {"sitCarbtn"}, "action button", Channel::Interface},  // shown only now: not pressed
+        // the pause button's click while the call button stays up is no call
+        {"button click", false, {"Callbtn"}, {"Callbtn"}, "action button", Channel::Interface},
+        {"button click", false, {}, {"sitCarbtn"}, "action button", Channel::Interface},
         {"new button", false, {}, {"Callbtn"}, "phone ring", Channel::Effects},
         {"new button", false, {"Callbtn"}, {"Callbtn"}, "goal reached", Channel::Interface},  // up already
         {"new button", true, {}, {"sitCarbtn"}, "goal reached", Channel::Interface},

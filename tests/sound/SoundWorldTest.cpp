@@ -35,19 +35,21 @@ TEST(SoundMomentsTable, KnowsEveryThingTheCuesAskAbout) {
     }
 }
 
-TEST_F(GameSceneSound, AButtonShownThisFrameHasAppearedUntilTheFrameEnds) {
+TEST_F(GameSceneSound, AFrameKnowsWhatWasShownAsItBeganAndAtItsEnd) {
     SoundMoments moments(engine);
     moments.endFrame();
     ASSERT_NE(director->Callbtn, nullptr);
-    director->Callbtn->setActive(true);
-    EXPECT_TRUE(moments.shownNow("Callbtn"));
-    EXPECT_FALSE(moments.wasShown("Callbtn"));
+    director->Callbtn->setActive(true);  // shown in this frame
+    const SoundMoments::Frame frame(moments, false);
+    EXPECT_FALSE(frame.shownAtStart("Callbtn"));
+    EXPECT_TRUE(frame.shownAtEnd("Callbtn"));
     moments.endFrame();
-    EXPECT_TRUE(moments.wasShown("Callbtn"));
     director->Callbtn->setActive(false);  // pressed: its handler hides it
-    EXPECT_TRUE(moments.wasShown("Callbtn"));
-    EXPECT_FALSE(moments.shownNow("Callbtn"));
-    EXPECT_FALSE(moments.duringTriggerContact());
+    const SoundMoments::Frame next(moments, true);
+    EXPECT_TRUE(next.shownAtStart("Callbtn"));
+    EXPECT_FALSE(next.shownAtEnd("Callbtn"));
+    EXPECT_TRUE(next.duringTriggerContact());
+    EXPECT_FALSE(moments.duringTriggerContact()) << "the engine is not in its physics step";
 }
 
 TEST_F(GameSceneSound, StoredVolumesAndTheMusicSwitchAreReadWhenTheyChange) {

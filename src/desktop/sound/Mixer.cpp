@@ -83,6 +83,10 @@ void Mixer::stop(std::uint64_t source) {
         }
 }
 
+bool Mixer::plays(std::uint64_t source) const {
+    return std::any_of(voices_.begin(), voices_.end(), [source](const Voice& v) { return v.request.source == source; });
+}
+
 void Mixer::stopAll() {
     for (Voice& v : voices_) {
         v.stopping = true;

@@ -69,6 +69,8 @@ public:
     // Interleaved stereo, frames × 2 floats.
     void render(float* out, std::size_t frames);
     std::size_t voiceCount() const { return voices_.size(); }
+    // Whether anything of the source still sounds (or fades).
+    bool plays(std::uint64_t source) const;
 
 private:
     struct Voice {

@@ -15,13 +15,13 @@ constexpr Cue kCues[] = {
     {"touch", TriggerContact, nullptr, "coin count-up", kEffects, OneShot, false},
     {"touch", Always, nullptr, "click", kInterface, OneShot, false},
     // the action buttons' click, by the button that was pressed
-    {"button click", WasShown, "sitCarbtn", "car door", kEffects, OneShot, false},
-    {"button click", WasShown, "leavCarbtn", "car door", kEffects, OneShot, false},
-    {"button click", WasShown, "selectCar", "car door", kEffects, OneShot, false},
-    {"button click", WasShown, "Callbtn", "phone pick-up", kEffects, OneShot, false},
-    {"button click", WasShown, "takeTeaCupbtn", "pick up", kEffects, OneShot, false},
-    {"button click", WasShown, "passTeaCupbtn", "put down", kEffects, OneShot, false},
-    {"button click", WasShown, "sitInLiftbtn", "lift bell", kEffects, OneShot, false},
+    {"button click", Pressed, "sitCarbtn", "car door", kEffects, OneShot, false},
+    {"button click", Pressed, "leavCarbtn", "car door", kEffects, OneShot, false},
+    {"button click", Pressed, "selectCar", "car door", kEffects, OneShot, false},
+    {"button click", Pressed, "Callbtn", "phone pick-up", kEffects, OneShot, false},
+    {"button click", Pressed, "takeTeaCupbtn", "pick up", kEffects, OneShot, false},
+    {"button click", Pressed, "passTeaCupbtn", "put down", kEffects, OneShot, false},
+    {"button click", Pressed, "sitInLiftbtn", "lift bell", kEffects, OneShot, false},
     {"button click", Always, nullptr, "action button", kInterface, OneShot, false},
     // the attention sound of a new action button: the phone rings for the call
     {"new button", Appeared, "Callbtn", "phone ring", kEffects, OneShot, false},
@@ -47,8 +47,8 @@ bool holds(const Cue& cue, const Moment& moment) {
     switch (cue.when) {
         case Always: return true;
         case TriggerContact: return moment.duringTriggerContact();
-        case WasShown: return moment.wasShown(cue.thing);
-        case Appeared: return moment.shownNow(cue.thing) && !moment.wasShown(cue.thing);
+        case Pressed: return moment.shownAtStart(cue.thing) && !moment.shownAtEnd(cue.thing);
+        case Appeared: return moment.shownAtEnd(cue.thing) && !moment.shownAtStart(cue.thing);
     }
     return false;
 }

@@ -3,8 +3,9 @@
 // sound by the moment it is played in: the touch sound is a click on a
 // panel's button but the coin count-up when a trigger contact (a coin goal)
 // plays it; the action buttons' click is the car door when the get-in
-// button was up, the phone when it was the call button. A clip without a
-// row plays nothing.
+// button was the one pressed, the phone when it was the call button. A clip
+// without a row plays nothing. One-off sounds are chosen at the end of the
+// frame they were played in, when the moment is known.
 #include <string_view>
 
 #include "desktop/sound/Mixer.h"
@@ -14,8 +15,8 @@ namespace bc::sound {
 enum class When {
     Always,
     TriggerContact,  // played by a trigger contact (a goal reached)
-    WasShown,        // `thing` was on screen when the frame began (its button was there to press)
-    Appeared,        // `thing` is on screen now but was not when the frame began
+    Pressed,         // `thing` was on screen as the frame began and is gone at its end (its button was pressed)
+    Appeared,        // `thing` is on screen at the frame's end but was not as it began
 };
 
 enum class CueKind {
@@ -28,20 +29,20 @@ enum class CueKind {
 struct Cue {
     const char* clip;
     When when;
-    const char* thing;  // for WasShown and Appeared: a director field, e.g. "Callbtn"
+    const char* thing;  // for Pressed and Appeared: a director field, e.g. "Callbtn"
     const char* sound;  // a recipe, or for music a tune
     Channel channel;
     CueKind kind;
     bool positional;  // placed at its source in the world
 };
 
-// What the game shows as a clip plays.
+// The frame a clip played in.
 class Moment {
 public:
     virtual ~Moment() = default;
     virtual bool duringTriggerContact() const = 0;
-    virtual bool wasShown(std::string_view thing) const = 0;
-    virtual bool shownNow(std::string_view thing) const = 0;
+    virtual bool shownAtStart(std::string_view thing) const = 0;
+    virtual bool shownAtEnd(std::string_view thing) const = 0;
 };
 
 // The first row of the clip whose moment holds.
