@@ -67,7 +67,8 @@ void DesktopAudio::startMusic(const sound::Cue& cue, float volume, std::uint64_t
     musicSource_ = sourceId;
     musicVolume_ = volume;
     const char* tune = tuneFor(cue);
-    if (!musicTune_ || std::strcmp(tune, musicTune_) != 0) engine_.log().info(std::string("music: the ") + tune + " tune");
+    if (!heardTune_ || std::strcmp(tune, heardTune_) != 0) engine_.log().info(std::string("music: the ") + tune + " tune");
+    heardTune_ = tune;
     musicTune_ = tune;
     mixer_.playMusic(bank_->find(musicTune_), volume, sourceId);
 }
@@ -92,6 +93,8 @@ void DesktopAudio::play(const std::string& clip, float volume, bool loop, std::u
     const sound::Cue* cue = cueFor(clip, now);
     if (!cue) return;
     const char* name = soundName(*cue);
+    // The tune of a scene that opens with the player at home is the indoor one from the start.
+    if (cue->kind == sound::CueKind::Music) indoors_ = SoundWorld::playerIndoors(engine_);
     DeviceLock lock(device_);
     start(*cue, name, volume, true, sourceId);
 }

@@ -85,6 +85,7 @@ private:
     std::uint64_t musicSource_ = 0;
     float musicVolume_ = 1;
     const char* musicTune_ = nullptr;
+    const char* heardTune_ = nullptr;  // the last tune named in the log
     std::vector<std::string> unknownClips_;
 };
 

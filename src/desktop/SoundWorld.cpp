@@ -8,6 +8,7 @@
 #include "platform/Camera.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
+#include "platform/Minimap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -48,6 +49,13 @@ bool mentions(std::string name, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
 }
 
+// The character the player steers: the one the minimap follows.
+const GameObject* steered(Engine& engine) {
+    if (const auto* map = engine.findObjectOfType<Minimap>(true))
+        if (const Transform* player = map->player()) return &player->gameObject();
+    return engine.findWithTag("Player");
+}
+
 }  // namespace
 
 SourceState engineDrive(float speed, bool driven) {
@@ -61,7 +69,7 @@ SourceState engineDrive(float speed, bool driven) {
 
 bool SoundWorld::playerIndoors(Engine& engine) {
     const auto* d = engine.findObjectOfType<GameManager>();
-    const GameObject* player = engine.findWithTag("Player");
+    const GameObject* player = steered(engine);
     if (!d || !player) return false;
     // The family's rooms: the box around their furniture, a little wider.
     Vec3 low(1e9f), high(-1e9f);
@@ -76,7 +84,7 @@ bool SoundWorld::playerIndoors(Engine& engine) {
 
 const char* SoundWorld::footstepFor(Engine& engine) {
     if (playerIndoors(engine)) return "footstep floor";
-    const GameObject* player = engine.findWithTag("Player");
+    const GameObject* player = steered(engine);
     RaycastHit hit;
     if (player && engine.physics().raycast(player->transform().position() + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 3.0f,
                                            Physics::kAllLayers, &hit) && hit.collider &&

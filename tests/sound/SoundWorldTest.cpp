@@ -6,6 +6,7 @@
 #include "director/GameManager.h"
 #include "launch/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/Minimap.h"
 
 namespace {
 
@@ -75,6 +76,23 @@ TEST_F(GameSceneSound, TheMusicDucksUnderThePausePanel) {
     ASSERT_NE(director->pause, nullptr);
     director->pause->setActive(true);
     EXPECT_TRUE(world.read(engine, {}).ducked);
+}
+
+TEST_F(GameSceneSound, ThePlayerIsIndoorsAmongTheFamilysRooms) {
+    // The minimap follows the character the player steers, as the stage's
+    // opening makes it.
+    director->playerCameAngel();
+    const auto* map = engine.findObjectOfType<bc::Minimap>(true);
+    ASSERT_TRUE(map && map->player());
+    bc::GameObject* player = &map->player()->gameObject();
+    ASSERT_NE(director->Indoor, nullptr);
+    ASSERT_GT(director->Indoor->childCount(), 0);
+    player->transform().setPosition(director->Indoor->child(0)->transform().position());
+    EXPECT_TRUE(SoundWorld::playerIndoors(engine));
+    EXPECT_STREQ(SoundWorld::footstepFor(engine), "footstep floor");
+    player->transform().setPosition(director->Indoor->child(0)->transform().position() + bc::Vec3(0, 0, 200));
+    EXPECT_FALSE(SoundWorld::playerIndoors(engine));
+    EXPECT_STRNE(SoundWorld::footstepFor(engine), "footstep floor");
 }
 
 TEST(EngineDrive, SilentParkedIdleWhenDrivenAndRevvingWithSpeed) {
