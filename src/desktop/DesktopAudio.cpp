@@ -129,40 +129,43 @@ void DesktopAudio::stop(std::uint64_t sourceId) {
     if (sourceId == musicSource_) musicTune_ = nullptr;
 }
 
+std::vector<DesktopAudio::Chosen> DesktopAudio::chooseQueued(std::vector<std::uint64_t>& placed) {
+    std::vector<Chosen> chosen;
+    for (const Queued& q : queued_)
+        if (const sound::Cue* cue = cueFor(q.clip, SoundMoments::Frame(moments_, q.triggerContact))) {
+            chosen.push_back({cue, soundName(*cue), q.volume, q.source});
+            if (cue->positional) placed.push_back(q.source);
+        }
+    queued_.clear();
+    return chosen;
+}
+
 void DesktopAudio::update(bool adCovers) {
     if (!device_) return;
-    struct Chosen {
-        const sound::Cue* cue;
-        const char* name;
-        const Queued* play;
-    };
-    std::vector<Queued> plays;
-    plays.swap(queued_);
-    std::vector<Chosen> chosen;
-    std::vector<std::uint64_t> ids;
-    for (const Queued& q : plays)
-        if (const sound::Cue* cue = cueFor(q.clip, SoundMoments::Frame(moments_, q.triggerContact))) {
-            chosen.push_back({cue, soundName(*cue), &q});
-            if (cue->positional) ids.push_back(q.source);
-        }
+    std::vector<std::uint64_t> placed;
+    const std::vector<Chosen> chosen = chooseQueued(placed);
     moments_.endFrame();
     for (const Playing& p : tracked_)
-        if (p.cue->positional) ids.push_back(p.source);
-    const WorldState w = world_.read(engine_, ids);
+        if (p.cue->positional) placed.push_back(p.source);
+    const WorldState w = world_.read(engine_, placed);
     // One lock for the new sounds and where they are: the first block
     // mixed already places them.
     DeviceLock lock(device_);
-    for (const Chosen& c : chosen) start(*c.cue, c.name, c.play->volume, false, c.play->source);
+    for (const Chosen& c : chosen) start(*c.cue, c.name, c.volume, false, c.source);
     std::erase_if(tracked_, [this](const Playing& p) { return !mixer_.plays(p.source); });
+    if (adCovers != adHeld_) {
+        adHeld_ = adCovers;
+        applyHold();
+    }
+    applyWorld(w);
+}
+
+void DesktopAudio::applyWorld(const WorldState& w) {
     mixer_.setListener(w.listener, w.listenerRight);
     mixer_.setGamePaused(w.paused);
     mixer_.setDucked(w.ducked);
     mixer_.setMusicOn(w.musicOn);
     if (w.volumesChanged) applyVolumes(*w.volumesChanged);
-    if (adCovers != adHeld_) {
-        adHeld_ = adCovers;
-        applyHold();
-    }
     for (const SourceState& s : w.sources) {
         mixer_.setSourcePosition(s.id, s.position);
         const bool engine = std::any_of(tracked_.begin(), tracked_.end(), [&s](const Playing& p) {
@@ -172,10 +175,12 @@ void DesktopAudio::update(bool adCovers) {
     }
     indoors_ = w.indoors;
     // Walking in or out of the rooms crossfades the game scene's tune.
-    if (musicTune_)
-        for (const Playing& p : tracked_)
-            if (p.source == musicSource_ && p.cue->kind == sound::CueKind::Music && tuneFor(*p.cue) != musicTune_)
-                startMusic(*p.cue, musicVolume_, musicSource_);
+    if (!musicTune_) return;
+    for (const Playing& p : tracked_)
+        if (p.source == musicSource_ && p.cue->kind == sound::CueKind::Music && std::strcmp(tuneFor(*p.cue), musicTune_) != 0) {
+            startMusic(*p.cue, musicVolume_, musicSource_);
+            return;
+        }
 }
 
 void DesktopAudio::applyVolumes(const StoredVolumes& v) {

@@ -61,6 +61,16 @@ private:
         std::uint64_t source;
         bool triggerContact;
     };
+    struct Chosen {
+        const sound::Cue* cue;
+        const char* name;
+        float volume;
+        std::uint64_t source;
+    };
+    // The frame's one-offs with their sounds; `placed` gets those placed in the world.
+    std::vector<Chosen> chooseQueued(std::vector<std::uint64_t>& placed);
+    // With the device locked.
+    void applyWorld(const WorldState& w);
     static void callback(void* self, std::uint8_t* stream, int bytes);
     void applyVolumes(const StoredVolumes& v);
     void applyHold();

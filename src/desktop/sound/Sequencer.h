@@ -43,6 +43,6 @@ struct ParsedLine {
 ParsedLine parseLine(const std::string& notes);
 
 // The whole loop, its last notes' tails folded onto its start.
-Samples renderTune(const Tune& tune, float peak = 0.7f);
+Samples renderTune(const Tune& tune, float peak = 0.85f);
 
 }  // namespace bc::sound
