@@ -18,13 +18,19 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/brindlecove-sound.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# record NAME ARGS...: runs the game in the window while the disk driver writes.
+# record NAME ARGS...: runs the game in the window while the disk driver
+# writes. xvfb-run -a now and then races another server for its display;
+# the game then finds no window (exit 3) and the run is tried again.
 record() {
     name=$1
     shift
-    xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
-        SDL_DISKAUDIOFILE="$work/$name.raw" "$app" "$@" >"$work/$name.log" 2>&1 ||
-        { echo "record-sound: the $name run failed"; tail -n 20 "$work/$name.log"; exit 1; }
+    for try in 1 2 3; do
+        status=0
+        xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
+            SDL_DISKAUDIOFILE="$work/$name.raw" "$app" "$@" >"$work/$name.log" 2>&1 || status=$?
+        [ "$status" -eq 3 ] || break
+    done
+    [ "$status" -eq 0 ] || { echo "record-sound: the $name run failed ($status)"; tail -n 20 "$work/$name.log"; exit 1; }
     sox -t raw -r 44100 -e floating-point -b 32 -c 2 "$work/$name.raw" -b 16 "$out/$name.wav" remix - rate 22050
     sox "$out/$name.wav" -n spectrogram -x 1200 -y 360 -z 90 -t "$title" -o "$out/$name.png"
     echo "$out/$name.wav ($(soxi -D "$out/$name.wav") s) and $out/$name.png"
