@@ -25,7 +25,7 @@ void silentBecause(DebugLog& log, const char* why) { log.info(std::string("no so
 
 }  // namespace
 
-DesktopAudio::DesktopAudio(Engine& engine) : engine_(engine), moments_(engine) {
+DesktopAudio::DesktopAudio(Engine& engine) : engine_(engine), moments_(engine), cues_(engine) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         silentBecause(engine.log(), SDL_GetError());
         return;
@@ -143,8 +143,9 @@ std::vector<DesktopAudio::Chosen> DesktopAudio::chooseQueued(std::vector<std::ui
 void DesktopAudio::update(bool adCovers) {
     if (!device_) return;
     std::vector<std::uint64_t> placed;
-    const std::vector<Chosen> chosen = chooseQueued(placed);
+    std::vector<Chosen> chosen = chooseQueued(placed);
     moments_.endFrame();
+    const std::vector<Presented> presented = choosePresented(chosen);
     for (const Playing& p : tracked_)
         if (p.cue->positional) placed.push_back(p.source);
     const WorldState w = world_.read(engine_, placed);
@@ -152,12 +153,36 @@ void DesktopAudio::update(bool adCovers) {
     // mixed already places them.
     DeviceLock lock(device_);
     for (const Chosen& c : chosen) start(*c.cue, c.name, c.volume, false, c.source);
+    for (const Presented& p : presented) startPresented(p);
     std::erase_if(tracked_, [this](const Playing& p) { return !mixer_.plays(p.source); });
     if (adCovers != adHeld_) {
         adHeld_ = adCovers;
         applyHold();
     }
     applyWorld(w);
+}
+
+std::vector<Presented> DesktopAudio::choosePresented(std::vector<Chosen>& chosen) {
+    if (std::any_of(chosen.begin(), chosen.end(), [](const Chosen& c) { return c.cue->kind == sound::CueKind::Footstep; }))
+        cues_.scriptStepped();
+    bool replacesClick = false;
+    std::vector<Presented> presented = cues_.frame(replacesClick);
+    if (replacesClick)
+        std::erase_if(chosen, [](const Chosen& c) { return sound::isClick(*c.cue); });
+    return presented;
+}
+
+void DesktopAudio::startPresented(const Presented& p) {
+    sound::PlayRequest r;
+    r.sound = bank_->find(p.sound);
+    if (!r.sound) return;
+    r.channel = p.channel;
+    r.gain = p.gain;
+    r.source = p.source;
+    r.positional = p.source != 0;
+    r.pausesWithGame = p.channel != sound::Channel::Interface;
+    mixer_.play(r);
+    if (r.positional) mixer_.setSourcePosition(p.source, p.at);
 }
 
 void DesktopAudio::applyWorld(const WorldState& w) {

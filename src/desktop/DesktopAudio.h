@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "desktop/PresentationCues.h"
 #include "desktop/SoundMoments.h"
 #include "desktop/SoundWorld.h"
 #include "desktop/sound/Mixer.h"
@@ -39,6 +41,10 @@ public:
     // covers the game, the game's sound holds, as it does under an ad on
     // the phone.
     void update(bool adCovers = false);
+    // What the window does that the scripts do not hear: a press delivered
+    // (its button's onClick) and the horn key while driving.
+    void pressed(std::string_view onClick) { cues_.pressed(onClick); }
+    void honk() { cues_.honk(); }
 
     // For the settings screen: volume 0 … 100 of a channel (Music, Effects,
     // Interface) or of everything. The stored volumes are also read by
@@ -69,7 +75,11 @@ private:
     };
     // The frame's one-offs with their sounds; `placed` gets those placed in the world.
     std::vector<Chosen> chooseQueued(std::vector<std::uint64_t>& placed);
+    // The frame's sounds of what the screen and the world show; a press's
+    // own sound takes the place of its click.
+    std::vector<Presented> choosePresented(std::vector<Chosen>& chosen);
     // With the device locked.
+    void startPresented(const Presented& p);
     void applyWorld(const WorldState& w);
     static void callback(void* self, std::uint8_t* stream, int bytes);
     void applyVolumes(const StoredVolumes& v);
@@ -88,6 +98,7 @@ private:
     sound::Mixer mixer_;  // guarded by the SDL audio device lock
     SoundWorld world_;
     SoundMoments moments_;
+    PresentationCues cues_;
     std::vector<Playing> tracked_;  // world sounds and the music, by source
     std::vector<Queued> queued_;
     bool indoors_ = false;

@@ -122,7 +122,7 @@ void DesktopRuntime::frame() {
     pollEvents();
     input_->setWindowSize(window_.width(), window_.height());
     input_->update();
-    presses_.deliver(*engine_);
+    presses_.deliver(*engine_, [this](const std::string& onClick) { audio_->pressed(onClick); });
 
     const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
@@ -165,6 +165,8 @@ void DesktopRuntime::pollEvents() {
         if (event.type == SDL_QUIT) running_ = false;
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
+            // The horn, heard while a car is driven.
+            if (event.key.keysym.sym == SDLK_h && !ImGui::GetIO().WantCaptureKeyboard) audio_->honk();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
             // F9 is the screenshot key everywhere; where the scene has the
             // game's own screenshot aid, that aid answers it.

@@ -68,26 +68,32 @@ SourceState engineDrive(float speed, bool driven) {
 }
 
 bool SoundWorld::playerIndoors(Engine& engine) {
-    const auto* d = engine.findObjectOfType<GameManager>();
     const GameObject* player = steered(engine);
-    if (!d || !player) return false;
+    return player && indoorsAt(engine, player->transform().position());
+}
+
+bool SoundWorld::indoorsAt(Engine& engine, Vec3 p) {
+    const auto* d = engine.findObjectOfType<GameManager>();
+    if (!d) return false;
     // The family's rooms: the box around their furniture, a little wider.
     Vec3 low(1e9f), high(-1e9f);
     if (d->Indoor) growBox(low, high, *d->Indoor);
     for (const GameObject* room : d->Hall) if (room) growBox(low, high, *room);
     for (const GameObject* room : d->BedRoom) if (room) growBox(low, high, *room);
     if (low.x > high.x) return false;
-    const Vec3 p = player->transform().position();
     constexpr float kMargin = 1.5f;
     return p.x > low.x - kMargin && p.x < high.x + kMargin && p.z > low.z - kMargin && p.z < high.z + kMargin;
 }
 
 const char* SoundWorld::footstepFor(Engine& engine) {
-    if (playerIndoors(engine)) return "footstep floor";
     const GameObject* player = steered(engine);
+    return player ? footstepAt(engine, player->transform().position()) : "footstep pavement";
+}
+
+const char* SoundWorld::footstepAt(Engine& engine, Vec3 at) {
+    if (indoorsAt(engine, at)) return "footstep floor";
     RaycastHit hit;
-    if (player && engine.physics().raycast(player->transform().position() + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 3.0f,
-                                           Physics::kAllLayers, &hit) && hit.collider &&
+    if (engine.physics().raycast(at + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 3.0f, Physics::kAllLayers, &hit) && hit.collider &&
         mentions(hit.collider->gameObject().name(), {"grass", "lawn", "garden", "park", "field"}))
         return "footstep grass";
     return "footstep pavement";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/sound/Mixer.h"
+#include "platform/Math.h"
 
 namespace bc {
 class Engine;
@@ -45,6 +46,9 @@ public:
     // The footstep sound for the ground under the player.
     static const char* footstepFor(Engine& engine);
     static bool playerIndoors(Engine& engine);
+    // The same for anyone standing at a point.
+    static const char* footstepAt(Engine& engine, Vec3 at);
+    static bool indoorsAt(Engine& engine, Vec3 at);
 
     static constexpr const char* kMasterKey = "DesktopVolumeMaster";
     static constexpr const char* kMusicKey = "DesktopVolumeMusic";

@@ -61,6 +61,11 @@ const Cue* findCue(std::string_view clip, const Moment& moment) {
     return nullptr;
 }
 
+bool isClick(const Cue& cue) {
+    return cue.channel == Channel::Interface && cue.kind == OneShot &&
+           (std::string_view(cue.sound) == "click" || std::string_view(cue.sound) == "action button");
+}
+
 const Cue* cueTable(std::size_t& count) {
     count = std::size(kCues);
     return kCues;

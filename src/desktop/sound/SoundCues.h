@@ -45,6 +45,10 @@ public:
     virtual bool shownAtEnd(std::string_view thing) const = 0;
 };
 
+// Whether the cue is a plain click of the interface, which a press with a
+// sound of its own (back, a star, a claim) replaces.
+bool isClick(const Cue& cue);
+
 // The first row of the clip whose moment holds.
 const Cue* findCue(std::string_view clip, const Moment& moment);
 const Cue* cueTable(std::size_t& count);
