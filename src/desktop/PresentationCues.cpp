@@ -38,8 +38,10 @@ constexpr PressRow kPresses[] = {
 
 constexpr float kStepGain = 0.8f, kOthersStepGain = 0.6f;
 constexpr float kSlowest = 0.4f, kFastest = 9.0f;  // m/s a person's steps are heard between
-constexpr float kTeleport = 3.0f;                  // metres in one frame: moved by a cut, not walked
+constexpr float kTeleport = 3.0f;
+constexpr float kCarried = 15.0f;  // m/s in one frame                  // metres in one frame: moved by a cut, not walked
 constexpr int kCoinsEvery = 15;
+constexpr float kSpeedAveraging = 0.2f;  // seconds
 
 bool showing(const GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -163,27 +165,38 @@ void PresentationCues::walkers(std::vector<Presented>& out) {
         Walker& w = walkers_[i];
         const GameObject* person = engine_.resolve(w.object);
         if (!person || !person->activeInHierarchy()) {
-            w.travelled = 0;
+            w.travelled = w.speed = 0;
             continue;
         }
         const Vec3 p = person->transform().position();
         const float moved = glm::length(Vec3(p.x - w.last.x, 0, p.z - w.last.z));
         w.last = p;
         if (dt <= 0) continue;  // paused: nobody walks
-        step(w, i, *person, moved, moved / dt, out);
+        // Physics moves people in fixed steps, not every frame: the speed
+        // heard is a short average.
+        // Faster than legs in one frame (beyond a fixed step's unevenness): carried or moved by a cut.
+        if (moved > kTeleport || moved / dt > kCarried) {
+            w.travelled = w.speed = 0;
+            if (person == steeredNow()) steeredIndoors_ = -1;
+            continue;
+        }
+        w.speed += (moved / dt - w.speed) * std::min(1.0f, dt / kSpeedAveraging);
+        step(w, i, *person, moved, w.speed, out);
     }
 }
 
 void PresentationCues::step(Walker& w, std::size_t index, const GameObject& person, float moved, float speed,
                             std::vector<Presented>& out) {
     const bool steered = &person == steeredNow();
-    if (moved > kTeleport || speed < kSlowest || speed > kFastest || (steered && steppedByScript_)) {
+    if (speed < kSlowest || speed > kFastest || (steered && steppedByScript_)) {
         w.travelled = 0;
-        if (moved > kTeleport && steered) steeredIndoors_ = -1;
         return;
     }
     const Animator* animator = person.getComponent<Animator>();
-    const bool running = speed >= kRunSpeed || (animator && animator->hasParameter("run") && animator->getBool("run"));
+    // Running: faster than the person's own walk, or their animator says so.
+    const auto* motor = person.getComponent<CharacterMotor>();
+    const float runFrom = motor ? motor->moveSpeed * 1.4f : kRunSpeed;
+    const bool running = speed >= runFrom || (animator && animator->hasParameter("run") && animator->getBool("run"));
     w.travelled += moved;
     const float length = running ? kRunStride : kWalkStep;
     if (w.travelled < length) return;

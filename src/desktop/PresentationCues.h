@@ -36,7 +36,7 @@ public:
     // Placed sounds take ids from here up, out of the way of the audio sources'.
     static constexpr std::uint64_t kFirstSource = 0xB0C0'0000'0000'0000ull;
     static constexpr float kWalkStep = 0.8f, kRunStride = 1.2f;  // metres a step, a running stride
-    static constexpr float kRunSpeed = 3.0f;                       // m/s, running from here up
+    static constexpr float kRunSpeed = 3.5f;                       // m/s, running from here up (without a motor)
     static constexpr float kHardBraking = 9.0f;                    // m/s² lost
 
     explicit PresentationCues(Engine& engine) : engine_(engine) {}
@@ -53,7 +53,7 @@ private:
     struct Walker {
         ObjectHandle object;
         Vec3 last{0};
-        float travelled = 0;
+        float travelled = 0, speed = 0;
         bool placed = false;
     };
     struct Shown {
