@@ -9,6 +9,8 @@
 #include "director/GameManager.h"
 #include "launch/GameSetup.h"
 #include "platform/Animator.h"
+#include "platform/CarController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/Engine.h"
 #include "platform/Minimap.h"
 #include "platform/SpriteRenderer.h"
@@ -232,6 +234,68 @@ TEST_F(SmallScene, ANewSceneIsReadAgain) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(frame().empty());
     EXPECT_FALSE(walk(*again, 2, 2).empty()) << "the new scene's person is heard";
+}
+
+}  // namespace
+
+namespace {
+
+// A car the player drives, its speed set by hand.
+class DrivenCar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.scenes().registerScene("Drive", [](bc::Engine& e) {
+            bc::GameObject& car = e.createObject("car");
+            car.addComponent<bc::Rigidbody>();
+            car.addComponent<bc::CarController>();
+        });
+        ASSERT_TRUE(engine.loadSceneNow("Drive"));
+        engine.step(1.0f / 60);  // a frame's length to judge the braking by
+        car = engine.findObjectOfType<bc::CarController>();
+        ASSERT_NE(car, nullptr);
+        body = car->gameObject().getComponent<bc::Rigidbody>();
+        frame();
+    }
+    Names frame() {
+        bool replaced = false;
+        return names(cues.frame(replaced));
+    }
+    bc::Engine engine;
+    PresentationCues cues{engine};
+    bc::CarController* car = nullptr;
+    bc::Rigidbody* body = nullptr;
+};
+
+TEST_F(DrivenCar, BrakesSquealOnAHardStopFromSpeedOnly) {
+    const struct {
+        float from, to;
+        bool squeal;
+    } cases[] = {
+        {20, 19.9f, false},  // easing off
+        {20, 10, true},      // a hard stop
+        {3, 0, false},       // hard, but from walking pace
+    };
+    for (const auto& c : cases) {
+        engine.step(1.0f);  // the last squeal long past
+        engine.step(1.0f / 60);
+        body->velocity = {c.from, 0, 0};
+        frame();
+        body->velocity = {c.to, 0, 0};
+        EXPECT_EQ(frame(), c.squeal ? Names{"brakes"} : Names{}) << c.from << " → " << c.to;
+    }
+}
+
+TEST_F(DrivenCar, TheHornSoundsOnlyFromADrivenCar) {
+    cues.honk();
+    const std::vector<Presented> heard = [&] {
+        bool replaced = false;
+        return cues.frame(replaced);
+    }();
+    ASSERT_EQ(names(heard), Names{"horn"});
+    EXPECT_NE(heard[0].source, 0u) << "placed at the car";
+    car->setEnabled(false);  // nobody drives it
+    cues.honk();
+    EXPECT_EQ(frame(), Names{});
 }
 
 }  // namespace
