@@ -83,6 +83,14 @@ void PresentationCues::findOnLoad() {
     steeredIndoors_ = -1;
     lastCar_ = 0;
     coins_ = -1;
+    findPanels();
+    findGarden();
+    findPeople();
+    for (const CarController* car : engine_.findObjectsOfType<CarController>(true)) cars_.push_back(engine_.handleOf(&car->gameObject()));
+    if (const auto* map = engine_.findObjectOfType<Minimap>(true)) minimap_ = engine_.handleOf(&map->gameObject());
+}
+
+void PresentationCues::findPanels() {
     if (const auto* d = engine_.findObjectOfType<GameManager>(true)) {
         for (GameObject* panel : {d->game_Success, d->game_Success_Last})
             shown_.push_back({engine_.handleOf(panel), "success jingle"});
@@ -90,17 +98,25 @@ void PresentationCues::findOnLoad() {
     }
     // The second chapter's final panel, where the scene has one.
     if (GameObject* last = engine_.findAnyByName("game_Success_Last2")) shown_.push_back({engine_.handleOf(last), "success jingle"});
+}
+
+void PresentationCues::findGarden() {
     if (const auto* tasks = engine_.findObjectOfType<BoarderHandle>(true)) {
         if (tasks->waterBucket && tasks->waterBucket->childCount() > 0)
             shown_.push_back({engine_.handleOf(tasks->waterBucket->child(0)), "water pouring"});
         for (const GameObject* place : tasks->models) placedPieces_.push_back(engine_.handleOf(place));
     }
-    for (Shown& s : shown_) s.was = showing(engine_.resolve(s.object));
+    for (Shown& s : shown_) s.was = showing(engine_.resolve(s.object));  // the water is one of them
     piecePlaced_.assign(placedPieces_.size(), false);
     for (std::size_t k = 0; k < placedPieces_.size(); ++k)
         if (const GameObject* place = engine_.resolve(placedPieces_[k]))
             if (const auto* sprite = place->getComponent<SpriteRenderer>()) piecePlaced_[k] = sprite->enabled();
-    // People: whoever walks under a motor or an animator, cars' drivers aside.
+}
+
+void PresentationCues::findPeople() {
+    // People: whoever walks under a motor, the animated figures dressed in
+    // a skeleton and the cut-scenes' players; not the animated doors and
+    // props, nor the people in a car.
     auto addPerson = [this](const GameObject& o) {
         if (o.getComponentInParent<CarController>()) return;
         const ObjectHandle h = engine_.handleOf(&o);
@@ -108,9 +124,11 @@ void PresentationCues::findOnLoad() {
             walkers_.push_back({h, o.transform().position()});
     };
     for (const CharacterMotor* motor : engine_.findObjectsOfType<CharacterMotor>(true)) addPerson(motor->gameObject());
-    for (const Animator* animator : engine_.findObjectsOfType<Animator>(true)) addPerson(animator->gameObject());
-    for (const CarController* car : engine_.findObjectsOfType<CarController>(true)) cars_.push_back(engine_.handleOf(&car->gameObject()));
-    if (const auto* map = engine_.findObjectOfType<Minimap>(true)) minimap_ = engine_.handleOf(&map->gameObject());
+    for (const Animator* animator : engine_.findObjectsOfType<Animator>(true))
+        if (!animator->avatar().empty()) addPerson(animator->gameObject());
+    if (const auto* d = engine_.findObjectOfType<GameManager>(true))
+        for (const GameObject* figure : d->CutScenePlayer)
+            if (figure) addPerson(*figure);
 }
 
 std::vector<Presented> PresentationCues::frame(bool& replacesClick) {

@@ -62,6 +62,9 @@ private:
         bool was = false;
     };
     void findOnLoad();
+    void findPanels();
+    void findGarden();  // after the panels
+    void findPeople();
     void panels(std::vector<Presented>& out);
     void gardenWork(std::vector<Presented>& out, bool& placed);
     void walkers(std::vector<Presented>& out);

@@ -136,10 +136,11 @@ protected:
     void SetUp() override {
         engine.scenes().registerScene("Small", [](bc::Engine& e) {
             bc::GameObject& person = e.createObject("person");
-            person.addComponent<bc::Animator>();
+            person.addComponent<bc::Animator>().setAvatar({"skeleton of the person"});
             e.createObject("minimap").addComponent<bc::Minimap>().setPlayer(&person.transform());
             bc::GameObject& passer = e.createObject("passer-by");
-            passer.addComponent<bc::Animator>();
+            passer.addComponent<bc::Animator>().setAvatar({"skeleton of the passer-by"});
+            e.createObject("sliding door").addComponent<bc::Animator>();  // animated, but no one
             passer.transform().setPosition({50, 0, 0});
             auto& tasks = e.createObject("HomeTasks").addComponent<BoarderHandle>();
             for (int k = 0; k < 5; ++k) {
@@ -208,6 +209,12 @@ TEST_F(SmallScene, OthersStepsArePlacedWhereTheyWalk) {
         EXPECT_GE(p.source, PresentationCues::kFirstSource);
         EXPECT_GT(p.at.x, 49.0f);
     }
+}
+
+TEST_F(SmallScene, AnAnimatedDoorTakesNoSteps) {
+    bc::GameObject* door = engine.findAnyByName("sliding door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(walk(*door, 1.5f, 2).empty());
 }
 
 TEST_F(SmallScene, ATeleportIsNoStep) {
