@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "settings/SettingsKeys.h"
 #include "story/BoarderHandle.h"
+#include "world/Opendoor.h"
 
 namespace bc::desktop {
 namespace {
@@ -41,6 +42,7 @@ constexpr float kSlowest = 0.4f, kFastest = 9.0f;  // m/s a person's steps are h
 constexpr float kTeleport = 3.0f;
 constexpr float kCarried = 15.0f;  // m/s in one frame                  // metres in one frame: moved by a cut, not walked
 constexpr int kCoinsEvery = 15;
+constexpr std::uint64_t kDoorSources = 1 << 16;  // after the people's and the cars' ids
 constexpr float kSpeedAveraging = 0.2f;  // seconds
 
 bool showing(const GameObject* object) { return object && object->activeInHierarchy(); }
@@ -79,6 +81,7 @@ void PresentationCues::findOnLoad() {
     placedPieces_.clear();
     walkers_.clear();
     cars_.clear();
+    doors_.clear();
     minimap_ = {};
     steeredIndoors_ = -1;
     lastCar_ = 0;
@@ -86,6 +89,8 @@ void PresentationCues::findOnLoad() {
     findPanels();
     findGarden();
     findPeople();
+    // The shops' doors that open as the player comes.
+    for (const Opendoor* door : engine_.findObjectsOfType<Opendoor>(true)) doors_.push_back({engine_.handleOf(&door->gameObject())});
     for (const CarController* car : engine_.findObjectsOfType<CarController>(true)) cars_.push_back(engine_.handleOf(&car->gameObject()));
     if (const auto* map = engine_.findObjectOfType<Minimap>(true)) minimap_ = engine_.handleOf(&map->gameObject());
 }
@@ -143,6 +148,7 @@ std::vector<Presented> PresentationCues::frame(bool& replacesClick) {
     positioningPressed_ = false;
     panels(out);
     walkers(out);
+    doors(out);
     cars(out);
     if (frames_++ % kCoinsEvery == 0) coins(out);
     honk_ = steppedByScript_ = false;
@@ -168,6 +174,18 @@ void PresentationCues::gardenWork(std::vector<Presented>& out, bool& placed) {
             placed = true;
         }
         piecePlaced_[k] = now;
+    }
+}
+
+void PresentationCues::doors(std::vector<Presented>& out) {
+    for (std::size_t i = 0; i < doors_.size(); ++i) {
+        Door& d = doors_[i];
+        const GameObject* door = engine_.resolve(d.object);
+        const auto* anim = door ? door->getComponent<Animator>() : nullptr;
+        const bool open = anim && anim->hasParameter("openDoor") && anim->getBool("openDoor");
+        if (open && !d.open)
+            out.push_back({"door", sound::Channel::Effects, 1, kFirstSource + kDoorSources + i, soundPoint(door->transform().position())});
+        d.open = open;
     }
 }
 

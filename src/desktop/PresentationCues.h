@@ -61,6 +61,10 @@ private:
         const char* sound;
         bool was = false;
     };
+    struct Door {
+        ObjectHandle object;
+        bool open = false;
+    };
     void findOnLoad();
     void findPanels();
     void findGarden();  // after the panels
@@ -70,6 +74,7 @@ private:
     void walkers(std::vector<Presented>& out);
     void step(Walker& w, std::size_t index, const GameObject& person, float moved, float speed, std::vector<Presented>& out);
     void cars(std::vector<Presented>& out);
+    void doors(std::vector<Presented>& out);
     void coins(std::vector<Presented>& out);
     const GameObject* steeredNow() const;
 
@@ -81,6 +86,7 @@ private:
     std::vector<bool> piecePlaced_;
     std::vector<Walker> walkers_;
     std::vector<ObjectHandle> cars_;
+    std::vector<Door> doors_;
     ObjectHandle minimap_;
     int steeredIndoors_ = -1;  // unknown until the player's first step in the scene
     float lastCarSpeed_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 #include "settings/SettingsKeys.h"
 #include "story/BoarderHandle.h"
+#include "world/Opendoor.h"
 
 namespace {
 
@@ -140,7 +141,9 @@ protected:
             e.createObject("minimap").addComponent<bc::Minimap>().setPlayer(&person.transform());
             bc::GameObject& passer = e.createObject("passer-by");
             passer.addComponent<bc::Animator>().setAvatar({"skeleton of the passer-by"});
-            e.createObject("sliding door").addComponent<bc::Animator>();  // animated, but no one
+            bc::GameObject& door = e.createObject("sliding door");
+            door.addComponent<bc::Animator>();  // animated, but no one
+            door.addComponent<Opendoor>();
             passer.transform().setPosition({50, 0, 0});
             auto& tasks = e.createObject("HomeTasks").addComponent<BoarderHandle>();
             for (int k = 0; k < 5; ++k) {
@@ -215,6 +218,13 @@ TEST_F(SmallScene, AnAnimatedDoorTakesNoSteps) {
     bc::GameObject* door = engine.findAnyByName("sliding door");
     ASSERT_NE(door, nullptr);
     EXPECT_TRUE(walk(*door, 1.5f, 2).empty());
+}
+
+TEST_F(SmallScene, AShopDoorSoundsAsItOpens) {
+    auto* anim = engine.findAnyByName("sliding door")->getComponent<bc::Animator>();
+    anim->setBool("openDoor", true);
+    EXPECT_EQ(names(frame()), Names{"door"});
+    EXPECT_EQ(names(frame()), Names{}) << "open: not again";
 }
 
 TEST_F(SmallScene, ATeleportIsNoStep) {
