@@ -97,7 +97,7 @@ void DesktopRuntime::setUpEngine() {
     auto screenshots = std::make_unique<WindowScreenshots>(engine.log());
     screenshots_ = screenshots.get();
     engine.setScreenshots(std::move(screenshots));
-    audio_ = std::make_unique<ToneAudio>(engine.log());
+    audio_ = std::make_unique<DesktopAudio>(engine);
     if (audio_->isOpen()) engine.setAudioDevice(audio_.get());
     input_ = std::make_unique<DesktopInput>(engine.input());
     // The same keys drive the car while one is under the player's control
@@ -145,7 +145,7 @@ void DesktopRuntime::frame() {
         runHeld_ = held;
         options_.holdRun(*engine_, held);
     }
-    presses_.deliver(*engine_);
+    presses_.deliver(*engine_, [this](const std::string& onClick) { audio_->pressed(onClick); });
 
     const double seconds = fixedStep() || framesRun_ == 0 ? kFixedFrame
                                                             : std::clamp(began - lastFrameBegan_, 0.0, kLongestFrame);
@@ -157,6 +157,7 @@ void DesktopRuntime::frame() {
     drawing_ = drawsThisFrame();
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
+    audio_->update(ads_.covers());
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     const double thread1 = FrameTiming::threadSeconds();
     if (drawing_) window_.swap();
@@ -171,6 +172,12 @@ void DesktopRuntime::frame() {
     if (fixedFrames() && framesRun_ >= options_.frames) running_ = false;
     if (engine_->quitRequested()) running_ = false;
     if (running_ && !fixedStep() && !options_.pacedByHost) capFrameRate(began);
+    // Sound recorded to a file (SDL's disk driver) is written in real
+    // time, so a fixed-step run keeps real time too while it records.
+    if (running_ && fixedStep() && audio_->recordsToFile()) {
+        const double left = began + seconds - FrameTiming::wallSeconds();
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
 }
 
 namespace {
@@ -202,6 +209,8 @@ void DesktopRuntime::pollEvents() {
         padOrFocus(event);
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_F11) window_.toggleFullScreen();
+            // The horn, heard while a car is driven.
+            if (event.key.keysym.sym == SDLK_h && !ImGui::GetIO().WantCaptureKeyboard) audio_->honk();
             if (event.key.keysym.sym == SDLK_F1) inspector_.toggle();
             // F9 is the screenshot key everywhere; where the scene has the
             // game's own screenshot aid, that aid answers it.
@@ -269,11 +278,14 @@ void DesktopRuntime::windowFocus(std::uint8_t change) {
     }
 }
 
-// The one place the window silences and resumes its sound: the mixer's
-// pause-all and resume-all belong here once it has them; until then the
-// whole device is paused.
+// The one place the window silences and resumes its sound (the focus went
+// away or came back).
 void DesktopRuntime::pauseSound(bool paused) {
-    if (audio_) audio_->setPaused(paused);
+    if (!audio_) return;
+    if (paused)
+        audio_->pauseAll();
+    else
+        audio_->resumeAll();
 }
 
 void DesktopRuntime::draw() {

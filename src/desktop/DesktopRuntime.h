@@ -5,6 +5,7 @@
 
 #include "desktop/AdOverlay.h"
 #include "desktop/ConsentPanel.h"
+#include "desktop/DesktopAudio.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/FrameTiming.h"
@@ -14,7 +15,6 @@
 #include "desktop/PadInput.h"
 #include "desktop/UiFocus.h"
 #include "desktop/PlayerPreferences.h"
-#include "desktop/ToneAudio.h"
 #include "desktop/TouchControls.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/UiPresses.h"
@@ -60,6 +60,8 @@ public:
     PlayerPreferences& preferences() { return preferences_; }
     const UiFocus& focus() const { return focus_; }
     int padsConnected() const { return pad_ ? pad_->connected() : 0; }
+    // The sound: volumes for the settings screen, pauseAll/resumeAll on focus.
+    DesktopAudio& audio() { return *audio_; }
     // Whether the last frame was drawn and shown.
     bool drewLastFrame() const { return drewLast_; }
     const FrameTiming& timing() const { return timing_; }
@@ -86,7 +88,7 @@ private:
     ImFont* uiFont_ = nullptr;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<DesktopInput> input_;
-    std::unique_ptr<ToneAudio> audio_;
+    std::unique_ptr<DesktopAudio> audio_;
     WindowScreenshots* screenshots_ = nullptr;  // owned by the engine
     WorldRenderer renderer_;
     ModelLibrary models_;

@@ -52,7 +52,7 @@ void UiPresses::pointerUp(const Engine& engine, Vec2 point) {
     worldDown_ = false;
 }
 
-void UiPresses::deliver(Engine& engine) {
+void UiPresses::deliver(Engine& engine, const std::function<void(const std::string&)>& heard) {
     std::vector<Target> clicks;
     clicks.swap(queued_);
     for (const Target& t : clicks) {
@@ -61,7 +61,8 @@ void UiPresses::deliver(Engine& engine) {
         if (t.toggle) {
             if (Toggle* toggle = object->getComponent<Toggle>()) toggle->click();
         } else if (Button* button = object->getComponent<Button>()) {
-            button->click();
+            const std::string onClick = button->onClick();  // the click may destroy the button
+            if (button->click() && heard) heard(onClick);
         }
     }
     std::vector<Vec2> taps;

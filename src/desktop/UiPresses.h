@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "desktop/UiDrawer.h"
@@ -24,7 +26,8 @@ public:
         worldDown_ = false;
     }
     // Clicks the queued targets that still exist and are still pressable.
-    void deliver(Engine& engine);
+    // `heard` is told each button press that went through (its onClick).
+    void deliver(Engine& engine, const std::function<void(const std::string&)>& heard = {});
     // The button or toggle a press at the point goes to, or null.
     GameObject* pressableAt(const Engine& engine, Vec2 point) const;
     // The world-space labels as last drawn.

@@ -39,6 +39,8 @@ public:
     void playOneShot(const std::string& clip, float volumeScale = 1.0f);
     void stop();
     bool isPlaying() const;
+    // The id the audio device knows this source's plays by.
+    std::uint64_t sourceId() const;
 
 protected:
     void onEnable() override;
@@ -47,7 +49,6 @@ protected:
 private:
     bool canPlay() const;
     void send(const std::string& clip, float volume, bool loop);
-    std::uint64_t sourceId() const;
 
     std::string clip_;
     float volume_ = 1.0f;
