@@ -42,7 +42,7 @@ const ClipSpec* findClipSpec(Rig rig, std::string_view name) {
 // Adults about 1.7-1.8 m with the hips at about half their height; children
 // 1.1-1.3 m with shorter legs and bigger heads.
 const std::vector<ModelSpec>& modelSpecs() {
-    static const std::vector<ModelSpec> specs = {
+    static const std::vector<ModelSpec> catalogue = {
         {"wife_a", Rig::Human, 1.68f, 0.86f},        {"husband_a", Rig::Human, 1.80f, 0.93f},
         {"wife_b", Rig::Human, 1.72f, 0.88f},        {"husband_b", Rig::Human, 1.77f, 0.91f},
         {"dealer", Rig::Human, 1.82f, 0.94f},        {"child", Rig::Human, 1.20f, 0.54f},
@@ -53,7 +53,7 @@ const std::vector<ModelSpec>& modelSpecs() {
         {"worker", Rig::Human, 1.79f, 0.92f},        {"dog", Rig::Dog, 0.70f, 0.34f},
         {"car_family", Rig::Car, 4.2f, 0.0f},        {"car_new", Rig::Car, 4.6f, 0.0f},
     };
-    return specs;
+    return catalogue;
 }
 
 const ModelSpec* findModelSpec(std::string_view name) {
