@@ -26,26 +26,18 @@ using namespace bc;
 namespace {
 
 // The headless hands, with callgrind collecting only while a frame runs.
-class MeasuredHands final : public AutoplayHands {
+class MeasuredHands final : public WatchedHands {
 public:
-    explicit MeasuredHands(Engine& engine) : direct_(engine) {}
+    explicit MeasuredHands(Engine& engine) : WatchedHands(engine) {}
 
-    bool press(Button& button) override { return direct_.press(button); }
-    bool tap(TouchSelection& piece, Vec2 point) override { return direct_.tap(piece, point); }
-    void hold(Vec2 axis) override { direct_.hold(axis); }
-    void closeAd() override { direct_.closeAd(); }
-    void answerConsent() override { direct_.answerConsent(); }
     void runFrame() override {
         CALLGRIND_TOGGLE_COLLECT;
-        direct_.runFrame();
+        direct().runFrame();
         CALLGRIND_TOGGLE_COLLECT;
         ++frames;
     }
 
     int frames = 0;
-
-private:
-    DirectHands direct_;
 };
 
 struct Play {

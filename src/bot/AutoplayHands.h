@@ -53,4 +53,28 @@ private:
     Engine& engine_;
 };
 
+// The headless hands with a look after every frame: tests and benchmarks
+// that watch the bot's runs override afterFrame() (or wrap the frame).
+class WatchedHands : public AutoplayHands {
+public:
+    explicit WatchedHands(Engine& engine) : direct_(engine) {}
+
+    bool press(Button& button) override { return direct_.press(button); }
+    bool tap(TouchSelection& piece, Vec2 screenPoint) override { return direct_.tap(piece, screenPoint); }
+    void hold(Vec2 axis) override { direct_.hold(axis); }
+    void closeAd() override { direct_.closeAd(); }
+    void answerConsent() override { direct_.answerConsent(); }
+    void runFrame() override {
+        direct_.runFrame();
+        afterFrame();
+    }
+
+protected:
+    virtual void afterFrame() {}
+    DirectHands& direct() { return direct_; }
+
+private:
+    DirectHands direct_;
+};
+
 }  // namespace bc

@@ -45,21 +45,15 @@ std::string pathOf(const GameObject& o) {
     return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
-class LayoutHands final : public AutoplayHands {
+class LayoutHands final : public WatchedHands {
 public:
-    explicit LayoutHands(Engine& engine) : engine_(engine), direct_(engine) {}
-    bool press(Button& b) override { return direct_.press(b); }
-    bool tap(TouchSelection& p, Vec2 at) override { return direct_.tap(p, at); }
-    void hold(Vec2 axis) override { direct_.hold(axis); }
-    void closeAd() override { direct_.closeAd(); }
-    void answerConsent() override { direct_.answerConsent(); }
-    void runFrame() override {
-        direct_.runFrame();
-        if (++frame_ % 10 == 0) look();
-    }
+    explicit LayoutHands(Engine& engine) : WatchedHands(engine), engine_(engine) {}
     std::set<std::string> covered;
 
 private:
+    void afterFrame() override {
+        if (++frame_ % 10 == 0) look();
+    }
     void look() {
         auto* sdk = dynamic_cast<SimulatedAdsSdk*>(engine_.service<AdsSdk>());
         if (!sdk || sdk->fullScreenAd()) return;
@@ -75,7 +69,6 @@ private:
         }
     }
     Engine& engine_;
-    DirectHands direct_;
     int frame_ = 0;
 };
 

@@ -100,16 +100,14 @@ struct Watch {
 };
 
 // The bot's own hands, watching the view after every frame.
-class WatchingHands final : public AutoplayHands {
+class WatchingHands final : public WatchedHands {
 public:
-    explicit WatchingHands(Engine& engine) : engine_(engine), direct_(engine) {}
-    bool press(Button& b) override { return direct_.press(b); }
-    bool tap(TouchSelection& p, Vec2 at) override { return direct_.tap(p, at); }
-    void hold(Vec2 axis) override { direct_.hold(axis); }
-    void closeAd() override { direct_.closeAd(); }
-    void answerConsent() override { direct_.answerConsent(); }
-    void runFrame() override {
-        direct_.runFrame();
+    explicit WatchingHands(Engine& engine) : WatchedHands(engine), engine_(engine) {}
+    int stage = -1;
+    std::map<int, Watch> watch;
+
+private:
+    void afterFrame() override {
         OrbitCamera* orbit = walkingCamera(engine_);
         const std::string by = orbit ? whatHides(engine_, *orbit) : "";
         Watch& w = watch[stage];
@@ -122,12 +120,7 @@ public:
             w.longestBy = by;
         }
     }
-    int stage = -1;
-    std::map<int, Watch> watch;
-
-private:
     Engine& engine_;
-    DirectHands direct_;
 };
 
 TEST(WalkingViewPlay, NothingHidesTheCharacterForMoreThanHalfASecondInTheBotsRuns) {

@@ -32,21 +32,12 @@
 namespace {
 
 // The bot's own headless hands, with a look at every frame they let run.
-class WatchedHands final : public bc::AutoplayHands {
+class LineWatchingHands final : public bc::WatchedHands {
 public:
-    WatchedHands(bc::Engine& engine, bc::views::LineViewWatch& watch) : direct_(engine), watch_(watch) {}
-    bool press(bc::Button& b) override { return direct_.press(b); }
-    bool tap(bc::TouchSelection& p, bc::Vec2 at) override { return direct_.tap(p, at); }
-    void hold(bc::Vec2 axis) override { direct_.hold(axis); }
-    void closeAd() override { direct_.closeAd(); }
-    void answerConsent() override { direct_.answerConsent(); }
-    void runFrame() override {
-        direct_.runFrame();
-        watch_.afterFrame();
-    }
+    LineWatchingHands(bc::Engine& engine, bc::views::LineViewWatch& watch) : WatchedHands(engine), watch_(watch) {}
 
 private:
-    bc::DirectHands direct_;
+    void afterFrame() override { watch_.afterFrame(); }
     bc::views::LineViewWatch& watch_;
 };
 
@@ -112,7 +103,7 @@ struct WatchedPlay {
         engine->settings().setInt("car1", pair == 0 ? 1 : 0);
         engine->settings().setInt("car2", pair == 1 ? 1 : 0);
         watch = std::make_unique<bc::views::LineViewWatch>(*engine);
-        WatchedHands hands(*engine, *watch);
+        LineWatchingHands hands(*engine, *watch);
         bc::AutoplaySession session(*engine, out, hands);
         bc::AutoplayOptions options;
         options.stages = true;
