@@ -3,6 +3,7 @@
 # into one cache folder, given here as BC_WEB_DEPS.
 option(BC_WEB_NODE "Build the headless driver for node (the scenario check of the wasm build), not the page" OFF)
 set(BC_WEB_DEPS "" CACHE PATH "Folder of the browser build's libraries (made by scripts/build-web.sh)")
+set(BC_WEB_MODELS "" CACHE PATH "Folder of the .glb models for the page (made by a native build of tools/modelgen)")
 if(NOT EXISTS "${BC_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "BC_WEB_DEPS (${BC_WEB_DEPS}) has no lib/libSDL2.a: build with scripts/build-web.sh")
 endif()

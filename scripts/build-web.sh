@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/page/ (index.html, index.js,
-# index.wasm and index.data, the UI font).
+# index.wasm and index.data: the UI font and the models).
 #
 # Installs what it needs (Debian's emscripten, Chromium for the page's test,
 # the source packages' tools; puppeteer-core from npm into tools/web/), then
 # builds SDL2 and takes Dear ImGui from Debian's source packages, once, into
 # a cache folder (BC_WEB_CACHE, default .web-cache/ in the checkout), and
-# builds the game with emscripten.
+# builds the game with emscripten. The model generator is a program of this
+# machine (a small native build in BUILD_DIR/host); its .glb files are the
+# page's data.
 #
 # usage: build-web.sh [BUILD_DIR]   (default build-web)
 # With BC_WEB_NODE=1 it builds the headless driver for node instead
@@ -30,10 +32,12 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 # Debian packages: the compiler, the browser the test drives, dpkg-source,
-# the UI font, and the header-only libraries the native build uses too.
+# the UI font, the header-only libraries the native build uses too, and
+# what the native build of the model generator needs.
 packages=(
   emscripten chromium dpkg-dev xz-utils fonts-dejavu-core
-  nlohmann-json3-dev libglm-dev libstb-dev
+  nlohmann-json3-dev libglm-dev libstb-dev libtinygltf-dev
+  cmake ninja-build g++ pkg-config libsqlite3-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -92,14 +96,27 @@ if [ ! -f "$stamp" ]; then
     cp "$cache/src/recast/$part"/Include/*.h "$prefix/include/recastnavigation/"
     cp "$cache/src/recast/$part"/Source/*.cpp "$prefix/recast/"
   done
-  # Header-only libraries, as the installed Debian packages have them.
-  for lib in nlohmann glm stb; do cp -r "/usr/include/$lib" "$prefix/include/$lib"; done
   touch "$stamp"
 fi
+# Header-only libraries, as the installed Debian packages have them (copied
+# on every run, so that a cache filled before a library was added gets it;
+# -u leaves files alone that a build running beside this one may be reading).
+for lib in nlohmann glm stb; do cp -rTu "/usr/include/$lib" "$prefix/include/$lib"; done
+cp -u /usr/include/tiny_gltf.h "$prefix/include/"
 flock -u 9
 
+# The models: the generator built natively and run here, at build time
+# (the headless driver for node loads no model files).
+models=""
+if [ "${BC_WEB_NODE:-0}" != 1 ]; then
+  cmake -S . -B "$dir/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DBC_UNITY_BUILD=ON -DBC_BUILD_TESTS=OFF -DBC_BUILD_BENCH=OFF -DBC_BUILD_DESKTOP=OFF >/dev/null
+  cmake --build "$dir/host" --parallel "$jobs" --target models
+  models=$(realpath "$dir/host/models")
+fi
+
 emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DBC_UNITY_BUILD=ON -DBC_PRECOMPILED_HEADERS=OFF -DBC_WEB_DEPS="$prefix" \
+  -DBC_UNITY_BUILD=ON -DBC_PRECOMPILED_HEADERS=OFF -DBC_WEB_DEPS="$prefix" -DBC_WEB_MODELS="$models" \
   -DBC_WEB_NODE="$([ "${BC_WEB_NODE:-0}" = 1 ] && echo ON || echo OFF)" >/dev/null
 cmake --build "$dir" --parallel "$jobs"
 if [ "${BC_WEB_NODE:-0}" = 1 ]; then

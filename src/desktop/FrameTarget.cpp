@@ -41,9 +41,10 @@ void FrameTarget::begin(int windowWidth, int windowHeight, int samples, float sc
         glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        // A multisampled picture cannot be stretched in one blit: it is
-        // resolved at its own size first.
-        if (n > 0 && (width != windowWidth || height != windowHeight)) {
+        // A multisampled picture cannot be stretched in one blit (nor, in
+        // WebGL, be copied to the page's framebuffer): it is resolved at
+        // its own size first.
+        if (n > 0 && (kResolveBeforeWindow || width != windowWidth || height != windowHeight)) {
             glGenFramebuffers(1, &resolveFbo_);
             glGenRenderbuffers(1, &resolveColor_);
             glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);

@@ -8,6 +8,9 @@
 namespace bc::desktop {
 inline constexpr const char* kGlslVersion = "#version 300 es";
 inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\n";
+// WebGL's own framebuffer has no alpha, and a multisampled blit needs the
+// formats alike: the picture is resolved in a buffer of its own first.
+inline constexpr bool kResolveBeforeWindow = true;
 }  // namespace bc::desktop
 #else
 #define GL_GLEXT_PROTOTYPES 1
@@ -15,5 +18,6 @@ inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp flo
 namespace bc::desktop {
 inline constexpr const char* kGlslVersion = "#version 330 core";
 inline constexpr const char* kGlslHeader = "#version 330 core\n";
+inline constexpr bool kResolveBeforeWindow = false;
 }  // namespace bc::desktop
 #endif

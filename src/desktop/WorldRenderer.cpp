@@ -132,8 +132,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
         backdrop_.draw(view);
         ++drawCalls_;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    bindShadowSampler();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -225,6 +224,23 @@ void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, cons
     }
 }
 
+// WebGL refuses a draw whose shadow sampler has no depth texture, even one
+// the shader does not read: without shadows the last map (or one of a
+// texel) stays bound to it.
+void WorldRenderer::bindShadowSampler() {
+    if (!shadowMap_.texture()) {
+        GLint framebuffer = 0;
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        shadowMap_.begin(1);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+}
+
 void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glViewport(view.x, view.y, view.width, view.height);
     glScissor(view.x, view.y, view.width, view.height);
@@ -241,6 +257,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
+    bindShadowSampler();
     lit_.program.use();
     setFrameUniforms(lit_, view, false, glm::mat4(1.0f));
     drawPrimitives(items, viewProjection, false, false);
@@ -252,6 +269,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void WorldRenderer::drawGroup(Shape shape, const InstanceData* data, std::size_t count) {

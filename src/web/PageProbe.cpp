@@ -18,7 +18,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/UiHitTest.h"
-#include "world/CheckpointList.h"
+#include "director/CheckpointList.h"
 
 namespace bc::web {
 namespace {
@@ -125,4 +125,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bc_pressed_at(float x, float y) {
                          y * bc::ScreenRect::kReferenceHeight / static_cast<float>(std::max(1, window.height()))};
     name = bc::web::pressedAt(bc::uiDrawOrder(probed->engine()), point);
     return name.c_str();
+}
+
+// Whether the game's UI takes touches anywhere in the page rectangle (its
+// corners and centre): the page's own full-screen button steps aside there,
+// so that it never covers a button of the game.
+extern "C" EMSCRIPTEN_KEEPALIVE int bc_ui_under(float x, float y, float w, float h) {
+    using bc::web::probed;
+    if (!probed) return 0;
+    const auto& window = probed->window();
+    const float toX = bc::ScreenRect::kReferenceWidth / static_cast<float>(std::max(1, window.width()));
+    const float toY = bc::ScreenRect::kReferenceHeight / static_cast<float>(std::max(1, window.height()));
+    const std::vector<bc::UiElement> elements = bc::uiDrawOrder(probed->engine());
+    const float xs[] = {x, x + w, x, x + w, x + w / 2};
+    const float ys[] = {y, y, y + h, y + h, y + h / 2};
+    for (int i = 0; i < 5; ++i)
+        if (bc::uiHitAt(elements, {xs[i] * toX, ys[i] * toY}).catcher) return 1;
+    return 0;
 }

@@ -17,6 +17,7 @@ namespace {
 // The page shows these (see shell.html); plain lines on the console besides.
 EM_JS(void, bc_page_failed, (const char* why), { if (Module.bcFailed) Module.bcFailed(UTF8ToString(why)); });
 EM_JS(void, bc_page_started, (), { if (Module.bcStarted) Module.bcStarted(); });
+EM_JS(void, bc_page_frame, (), { if (Module.bcFrame) Module.bcFrame(); });
 
 bc::DesktopOptions gameOnPage() {
     bc::DesktopOptions options;
@@ -35,7 +36,9 @@ bc::DesktopOptions gameOnPage() {
 bc::desktop::DesktopRuntime* runtime = nullptr;
 
 void frame() {
-    if (runtime->running()) runtime->frame();
+    if (!runtime->running()) return;
+    runtime->frame();
+    bc_page_frame();
 }
 
 }  // namespace
