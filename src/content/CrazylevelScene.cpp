@@ -27,10 +27,17 @@ constexpr int kLevels = 10;         // the first chapter's
 constexpr int kSecondLevels = 5;    // the second chapter's: stages 10 to 14
 constexpr int kColumns = 5;
 constexpr float kButtonSide = 120;
-constexpr float kButtonStep = 144;  // from one button to the next, across and down
+constexpr float kButtonStep = 134;  // from one button to the next, across and down
 constexpr float kBoardMargin = 20;
-constexpr float kHeaderHeight = 44;  // the chapter's name above its buttons
-constexpr float kBoardBottom = 12;   // below the last row
+constexpr float kHeaderHeight = 42;  // the chapter's name above its buttons
+constexpr float kBoardBottom = 10;   // below the last row
+// The title sits just below the banner band and the boards under it, one
+// above the other, so the second ends above the skip button.
+constexpr float kTitleTop = kTopBannerBand + 4;
+constexpr float kTitleHeight = 64;
+constexpr float kBoardGap = 10;
+constexpr float kFirstBoardTop = kTitleTop + kTitleHeight + 4;
+constexpr float kFirstBoardHeight = kHeaderHeight + kButtonStep + kButtonSide + kBoardBottom;
 constexpr float kBoardWidth = 2 * kBoardMargin + (kColumns - 1) * kButtonStep + kButtonSide;
 // The first three buttons' own tint, until the hint has been dismissed once.
 constexpr Color kFirstLevelsTint{0.98f, 0.85f, 0.55f, 1};
@@ -64,7 +71,7 @@ GameObject& chapterBoard(Engine& e, GameObject& panel, const std::string& name, 
                          int rows) {
     const float height = kHeaderHeight + (rows - 1) * kButtonStep + kButtonSide + kBoardBottom;
     GameObject& board = image(e, name + "Board", panel, top({0, topY}, {kBoardWidth, height}), kBoardColour, "board").gameObject();
-    label(e, name + "Title", board, topLeft({kBoardMargin, 4}, {170, 40}), title, 30, kWhite);
+    label(e, name + "Title", board, topLeft({kBoardMargin, 4}, {160, 36}), title, 30, kWhite);
     return board;
 }
 
@@ -86,16 +93,16 @@ GameObject& buttonRow(Engine& e, const std::string& name, GameObject& board, int
 }
 
 void buildLevelButtons(Engine& e, GameObject& panel, CLManager& levels) {
-    GameObject& first = chapterBoard(e, panel, "Chapter1", "Chapter 1", 96, 2);
+    GameObject& first = chapterBoard(e, panel, "Chapter1", "Chapter 1", kFirstBoardTop, 2);
     GameObject& container = buttonRow(e, "LevelButtons", first, 2);
     levels.container = &container;
     for (int i = 0; i < kLevels; ++i) levelButton(e, container, levels, i, i, i < 3 ? kFirstLevelsTint : kLevelColour);
 
-    GameObject& second = chapterBoard(e, panel, "Chapter2", "Chapter 2", 428, 1);
+    GameObject& second = chapterBoard(e, panel, "Chapter2", "Chapter 2", kFirstBoardTop + kFirstBoardHeight + kBoardGap, 1);
     GameObject& container2 = buttonRow(e, "Chapter2Buttons", second, 1);
     levels.container2 = &container2;
     for (int j = 0; j < kSecondLevels; ++j) levelButton(e, container2, levels, j, kLevels + j, kLevelColour);
-    levels.lockedLine = &label(e, "Chapter2Locked", second, topRight({-kBoardMargin, 4}, {500, 40}),
+    levels.lockedLine = &label(e, "Chapter2Locked", second, topRight({-kBoardMargin, 4}, {490, 36}),
                                "Finish level 10 to open this chapter.", 26, kGold)
                              .gameObject();
 }
@@ -130,7 +137,7 @@ void buildCrazylevelScene(Engine& e) {
     GameObject& root = canvas(e, "LevelCanvas");
     GameObject& panel = cover(e, "LevelPanel", root, kPanelColour, "level_background");
     levels.mainPanel = &panel;
-    label(e, "Title", panel, top({0, 24 + kTopBannerBand}, {600, 70}), "Select Level", 52);
+    label(e, "Title", panel, top({0, kTitleTop}, {600, kTitleHeight}), "Select Level", 52);
     buildLevelButtons(e, panel, levels);
     button(e, "BackButton", panel, topLeft({20, 20 + kTopBannerBand}, {150, 64}), "Back", kRed).bind(levels, "BackToInApp");
     button(e, "SkipButton", panel, bottomRight({-30, -24}, {340, 80}), "Skip Level (Video)", kOrange, "video_button")

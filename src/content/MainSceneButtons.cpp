@@ -15,7 +15,7 @@ namespace bc::content {
 
 namespace {
 
-constexpr ScreenRect kActionRect{1000, 330, 240, 80};
+constexpr ScreenRect kActionRect{740, 590, 240, 80};  // left of the brake, clear of the HUD under the map
 
 }  // namespace
 

@@ -67,9 +67,10 @@ Button& uiKey(GameObject& parent, const std::string& name, ScreenRect rect, cons
     return o.addComponent<Button>();
 }
 
-// The settings button opens a panel of the three steering modes beside it;
-// below it sit the two gear keys and, shown in the semi-automatic mode,
-// the gear control.
+// The settings button opens a panel of the three steering modes beside it.
+// The two gear keys and, shown in the semi-automatic mode, the gear control
+// stand in a column left of the camera keys, both columns left of the map
+// and above that panel, clear of the HUD's buttons under the map.
 void buildControlSettings(GameObject& settings, ControlTypeFull& c) {
     GameObject& canvas = settings.parent() ? *settings.parent() : settings;
     if (auto* press = settings.getComponent<Button>()) press->bind(c, "Settingbtn");
@@ -83,9 +84,9 @@ void buildControlSettings(GameObject& settings, ControlTypeFull& c) {
     uiKey(panel, "steer by wheel", {15, 146, 240, 40}, "Steering wheel").bind(c, "UseSteeringMode");
     c.controltypepanel = &panel;
 
-    uiKey(canvas, "automatic gears", {1180, 340, 80, 40}, "Auto").bind(c, "UseAutoGear");
-    uiKey(canvas, "manual gears", {1180, 388, 80, 40}, "Manual").bind(c, "UseSemiAutoGear");
-    GameObject& gear = uiBox(canvas, "Gear", {1090, 340, 80, 88}, kPanel, false);
+    uiKey(canvas, "automatic gears", {856, 58, 80, 40}, "Auto").bind(c, "UseAutoGear");
+    uiKey(canvas, "manual gears", {856, 103, 80, 40}, "Manual").bind(c, "UseSemiAutoGear");
+    GameObject& gear = uiBox(canvas, "Gear", {856, 148, 80, 88}, kPanel, false);
     uiLabel(gear, "Gear + / -", {0, 0, 80, 88});
     c.Gear = &gear;
 }
@@ -116,9 +117,9 @@ CarViews addViewpointRig(GameObject& car) {
 // first, since the car can change within a stage).
 void buildCameraKeys(GameManager& d, VehicleCamera& camera, std::vector<CarViews> cars) {
     GameObject& canvas = d.carControlsCanvas->gameObject();
-    uiKey(canvas, "camera near", {1000, 295, 80, 40}, "Near").bind(camera, "ManViewSet");
-    uiKey(canvas, "camera far", {1000, 340, 80, 40}, "Far").bind(camera, "CarViewSet");
-    Button& view = uiKey(canvas, "camera view", {1000, 250, 80, 40}, "View");
+    uiKey(canvas, "camera near", {946, 103, 80, 40}, "Near").bind(camera, "ManViewSet");
+    uiKey(canvas, "camera far", {946, 148, 80, 40}, "Far").bind(camera, "CarViewSet");
+    Button& view = uiKey(canvas, "camera view", {946, 58, 80, 40}, "View");
     view.bind(
         [&camera, cars = std::move(cars)] {
             camera.cameraSwitchView.clear();
