@@ -23,6 +23,9 @@ bc::DesktopOptions gameOnPage() {
     bc::DesktopOptions options;
     options.scene = "Boot";
     options.pacedByHost = true;
+    // The page's probe reports the frame times (the window keeps them only
+    // with --timing; both keep a bounded number).
+    options.reportTiming = true;
     options.setup = [](bc::Engine& engine) { bc::setUpGame(engine); };
     // As in the window: the stick takes fingers only while the director
     // shows it.
