@@ -6,6 +6,7 @@
 
 #include "desktop/PresentationCues.h"
 #include "desktop/sound/SoundCues.h"
+#include "GameSceneFixture.h"
 #include "director/GameManager.h"
 #include "launch/GameSetup.h"
 #include "platform/Animator.h"
@@ -73,15 +74,11 @@ TEST(PressSound, OnlyTheInterfaceClicksAreReplaced) {
     EXPECT_FALSE(bc::sound::isClick(*bc::sound::findCue("MenuMusic", plain)));
 }
 
-class GameScenePresentation : public ::testing::Test {
+class GameScenePresentation : public GameSceneFixture {
 protected:
     void SetUp() override {
-        bc::setUpGame(engine);
-        engine.settings().setInt("PrivacyPolicy", 1);
-        engine.settings().setInt("Tutorial", 1);
-        ASSERT_TRUE(engine.loadSceneNow("MainScene"));
-        director = engine.findObjectOfType<GameManager>();
-        ASSERT_NE(director, nullptr);
+        GameSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(director->game_Success && director->game_fail);
         frame();  // the scene as loaded makes no sound of its own
     }
@@ -89,9 +86,7 @@ protected:
         replaced = false;
         return names(cues.frame(replaced));
     }
-    bc::Engine engine;
     PresentationCues cues{engine};
-    GameManager* director = nullptr;
     bool replaced = false;
 };
 

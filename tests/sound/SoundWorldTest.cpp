@@ -3,6 +3,7 @@
 
 #include "desktop/SoundMoments.h"
 #include "desktop/SoundWorld.h"
+#include "GameSceneFixture.h"
 #include "director/GameManager.h"
 #include "launch/GameSetup.h"
 #include "platform/Engine.h"
@@ -13,19 +14,7 @@ namespace {
 using bc::desktop::SoundMoments;
 using bc::desktop::SoundWorld;
 
-class GameSceneSound : public ::testing::Test {
-protected:
-    void SetUp() override {
-        bc::setUpGame(engine);
-        engine.settings().setInt("PrivacyPolicy", 1);
-        engine.settings().setInt("Tutorial", 1);
-        ASSERT_TRUE(engine.loadSceneNow("MainScene"));
-        director = engine.findObjectOfType<GameManager>();
-        ASSERT_NE(director, nullptr);
-    }
-    bc::Engine engine;
-    GameManager* director = nullptr;
-};
+using GameSceneSound = GameSceneFixture;
 
 TEST(SoundMomentsTable, KnowsEveryThingTheCuesAskAbout) {
     std::size_t count = 0;
