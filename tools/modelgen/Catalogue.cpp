@@ -1,7 +1,10 @@
 #include "Catalogue.h"
 
 #include "Animals.h"
+#include "Buildings.h"
 #include "Cars.h"
+#include "City.h"
+#include "Furniture.h"
 #include "People.h"
 
 namespace bc::modelgen {
@@ -9,7 +12,8 @@ namespace bc::modelgen {
 std::vector<Draft> buildAllModels() {
     std::vector<Draft> all = buildPeople();
     all.push_back(buildDog());
-    for (Draft& car : buildCars()) all.push_back(std::move(car));
+    for (auto family : {buildCars(), buildBuildings(), buildFurniture(), buildCity()})
+        for (Draft& model : family) all.push_back(std::move(model));
     return all;
 }
 

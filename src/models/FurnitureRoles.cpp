@@ -1,0 +1,7 @@
+#include "models/PropCast.h"
+
+namespace bc::models {
+
+std::span<const PropRole> furnitureRoles() { return {}; }
+
+}  // namespace bc::models

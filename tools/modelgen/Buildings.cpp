@@ -1,0 +1,7 @@
+#include "Buildings.h"
+
+namespace bc::modelgen {
+
+std::vector<Draft> buildBuildings() { return {}; }
+
+}  // namespace bc::modelgen

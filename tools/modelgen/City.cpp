@@ -1,0 +1,7 @@
+#include "City.h"
+
+namespace bc::modelgen {
+
+std::vector<Draft> buildCity() { return {}; }
+
+}  // namespace bc::modelgen
