@@ -119,6 +119,7 @@ StageTable stageTable03() {
     t.openingSet = group("the rent advert at the gate", {},
                          {thing("the rent advert", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign)),
                           dressedFigure("CutScenePlayer[3]", {A(1, -5), kNorth}),
+                          partnerFigure("the partner's figure at the gate", {A(0, -5.4f), 30}),
                           cameraAt("gate camera", A(3, -8, 1.8f), A(1, -4.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));
     t.lines = {"Husband: The rent for that house is more than we have.",

@@ -59,6 +59,9 @@ const char* byName(std::string_view name) {
     // Cut-scene figures dressed as the played pair's avatar.
     if (endsWith(name, " as the wife")) return "wife_a";
     if (endsWith(name, " as the husband")) return "husband_b";
+    // And as the partner of the played pair.
+    if (endsWith(name, " as the partner husband")) return "husband_a";
+    if (endsWith(name, " as the partner wife")) return "wife_b";
     return nullptr;
 }
 
