@@ -92,6 +92,12 @@ void OrbitCamera::inspect(FieldList& in) {
 
 bool OrbitCamera::hasLiveTarget() const { return target_ && !target_->gameObject().isDestroyed(); }
 
+Vec3 OrbitCamera::aimPoint() const {
+    const Vec3 at = target_->position();
+    if (aimHeight_ == 0 || !target_->gameObject().getComponent<CharacterMotor>()) return at;
+    return at + Vec3(0, aimHeight_, 0);
+}
+
 bool OrbitCamera::followedYaw(float& yaw) const {
     if (!hasLiveTarget()) return false;
     Vec3 heading;
@@ -104,7 +110,7 @@ bool OrbitCamera::followedYaw(float& yaw) const {
 
 Vec3 OrbitCamera::desiredPosition() const {
     if (!hasLiveTarget()) return transform().position();
-    return desiredPosition(target_->position());
+    return desiredPosition(aimPoint());
 }
 
 Vec3 OrbitCamera::desiredPosition(const Vec3& pivot) const {
@@ -137,7 +143,7 @@ void OrbitCamera::takeHandInput() {
 }
 
 void OrbitCamera::follow(float dt) {
-    const Vec3 now = target_->position();
+    const Vec3 now = aimPoint();
     Vec3 step = now - lastTarget_;
     step.y = 0;
     lastTarget_ = now;
@@ -243,14 +249,14 @@ float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, flo
 }
 
 bool OrbitCamera::seesTargetFrom(const Vec3& at) {
-    const Vec3 eye = target_->position();
+    const Vec3 eye = aimPoint();
     const float length = glm::length(at - eye);
     return length <= 1e-4f || clearDistance(eye, (at - eye) / length, length) >= length;
 }
 
 void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
     followed_ = followed;
-    const Vec3 eye = target_->position();
+    const Vec3 eye = aimPoint();
     const Vec3 arm = followed - eye;
     const float length = glm::length(arm);
     Vec3 at = followed;
@@ -316,7 +322,7 @@ void OrbitCamera::snapToTarget() {
     if (!hasLiveTarget()) return;
     snapPending_ = false;
     followedYaw(yaw_);
-    lastTarget_ = target_->position();
+    lastTarget_ = aimPoint();
     pivot_ = lastTarget_;
     scripted_ = Vec3(0);
     movingFor_ = 0;
@@ -335,7 +341,7 @@ void OrbitCamera::lateUpdate() {
     const Vec3 here = transform().position();
     const bool moved = glm::length(here - placed_) > 1e-4f;
     if (moved) {
-        Vec3 toTarget = target_->position() - here;
+        Vec3 toTarget = aimPoint() - here;
         toTarget.y = 0;
         if (glm::length(toTarget) > 1e-4f) yaw_ = yawOf(toTarget);
     }
@@ -346,7 +352,7 @@ void OrbitCamera::lateUpdate() {
         takeHandInput();
         follow(dt);
         const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);
-        pivot_ += (target_->position() - pivot_) * blend;
+        pivot_ += (aimPoint() - pivot_) * blend;
         scripted_ *= 1.0f - blend;
         followed = desiredPosition(pivot_) + scripted_;
     } else if (reach_ >= kUnlimited && seesTargetFrom(followed)) {

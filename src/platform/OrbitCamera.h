@@ -40,6 +40,12 @@ class Transform;
 // the way to the target (the family, a car) is listed in lookedThrough(),
 // for the window to draw see-through.
 //
+// A target that is a walking character's own object (it carries a
+// CharacterMotor) stands on its feet: with aimHeight set, the view treats
+// the point that far above them, the head, as the target, as it does a
+// character's look-at point, so a view pulled in close by a wall still
+// shows faces and not the floor.
+//
 // The view turns on its own only as a person walking behind someone would
 // turn: while the target moves, coming in over its first moment of moving,
 // towards a heading less than 80 degrees away from where the view looks and
@@ -72,6 +78,8 @@ public:
     void setMinimumDistance(float metres) { minimumDistance_ = metres; }
     float easeOutSpeed() const { return easeOutSpeed_; }
     void setEaseOutSpeed(float metresPerSecond) { easeOutSpeed_ = metresPerSecond; }
+    float aimHeight() const { return aimHeight_; }
+    void setAimHeight(float metres) { aimHeight_ = metres; }
     float turnRate() const { return turnRate_; }
     void setTurnRate(float degreesPerSecond) { turnRate_ = degreesPerSecond; }
 
@@ -90,6 +98,10 @@ public:
     static constexpr float kNearestZoom = 0.5f;
     static constexpr float kFarthestZoom = 1.6f;
 
+    // The point the view keeps in sight and looks at: the target's
+    // position, at aimHeight above it when it is a character's feet. Needs
+    // a live target.
+    Vec3 aimPoint() const;
     // Where the camera wants to be for the current target and orientation
     // (its own position when it has no live target), round `pivot`.
     Vec3 desiredPosition() const;
@@ -136,6 +148,7 @@ private:
     float easeOutSpeed_ = 4.0f;
     bool snapPending_ = true;
     float turnRate_ = 45.0f;
+    float aimHeight_ = 0;
     // The view's own yaw (radians), the hand-set tilt (radians, added to
     // the tilt of height over distance) and zoom.
     float yaw_ = 0;
