@@ -46,6 +46,12 @@ class Transform;
 // character's look-at point, so a view pulled in close by a wall still
 // shows faces and not the floor.
 //
+// Nor does it end inside anything drawn solid: with sceneryBlocksView it
+// keeps its near plane (out to its corners) clear of the drawn boxes and of
+// the people drawn round (capsules), coming in along its arm until the
+// room is free or it is minimumDistance from the target, and stepping
+// straight out of what is still too near there.
+//
 // The view turns on its own only as a person walking behind someone would
 // turn: while the target moves, coming in over its first moment of moving,
 // towards a heading less than 80 degrees away from where the view looks and
@@ -124,6 +130,14 @@ private:
     float clearOfColliders(const Vec3& origin, const Vec3& direction, float length);
     float clearOfScenery(const Vec3& origin, const Vec3& direction, float length);
     void collectScenery();
+    // How far the near plane reaches from the eye, to its corners.
+    float nearReach() const;
+    // Something drawn solid that reaches within `reach` of `eye`, or null.
+    const ColliderShape* crowding(const Vec3& eye, float reach);
+    Vec3 pushedClear(Vec3 eye);
+    // The farthest distance up to `length` along the arm from `from` where
+    // the camera has room, not nearer than minimumDistance.
+    float roomyDistance(const Vec3& from, const Vec3& direction, float length);
     bool seesTargetFrom(const Vec3& at);
     // Puts the camera at `followed`, nearer the target when the view from
     // there is hidden, and faces the target; `realDt` paces the ease out.
@@ -183,6 +197,8 @@ private:
     };
     static void refreshBox(SceneryBox& s);  // the drawn box again, once its object moved
     std::vector<SceneryBox> scenery_;
+    std::vector<MeshRenderer*> people_;  // the drawn capsules
+    ColliderShape crowd_;                // the person crowding() found
     std::size_t sceneryObjectCount_ = 0;
     std::uint64_t sceneryNewestId_ = 0;
     static constexpr float kUnlimited = 1e30f;
