@@ -70,7 +70,7 @@ StageTable stageTable02() {
                             {6.0, call("LevelSuccess")}},
                            {thing("the dealer's card", {C(0, 5.6f, 1.05f), 0}, boxLook({0.09f, 0.01f, 0.05f}, Paint::Furniture),
                                   false),
-                            withScripts(cameraAt("push-in camera", C(1.8f, 2.5f, 1.7f), C(0, 5, 1.3f), true), {"cameWork"})}};
+                            withScripts(cameraAt("push-in camera", C(3, 1, 1.9f), C(0, 5, 1.3f), true), {"cameWork"})}};
     return t;
 }
 

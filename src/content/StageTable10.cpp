@@ -49,7 +49,7 @@ StageTable stageTable10() {
     caption.active = false;
     PropSpec search = group("the card search", {},
                             {cameraAt("the villa view", road(46, 86, 2.5f), road(40, 97, 3)),
-                             cameraAt("the apartment view", road(-44, 86, 2.5f), road(-50, 98, 6)),
+                             cameraAt("the apartment view", road(-57, 86, 2.5f), road(-50, 98, 6)),
                              cameraAt("the wallet close-up", D(-3.8f, 2.0f, 1.6f), D(-4.8f, 2.6f, 0.9f)), caption},
                             false);
     search.timeline = std::make_shared<TimelineSpec>(TimelineSpec{3.5,
