@@ -43,9 +43,11 @@ std::vector<PropSpec> bystanders() {
     girl.trigger = cylinder(4, 2);
     girl.carries = {"sittingon"};
     girl.aims = {content::named("the van stop bench")};
+    // The ice-cream man waits at the stop for his van, clear of where it stops.
+    PropSpec iceCreamMan = figure("the ice-cream man", {B(-26.3f, -2.8f), 300}, Paint::Bystander);
     PropSpec sensor = triggerProp("the pond bench sensor", {B(-9, -7), 0}, box({2, 1, 2}), {});
     sensor.tag = "gway";
-    return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth})};
+    return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth}), iceCreamMan};
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ StageTable stageTable10() {
                thing("the groceries on the shelf", {E(0, 12.6f, 1.0f), 0}, boxLook({2, 0.4f, 0.4f}, Paint::Plant))}),
         joins(cameraAt("deal camera on the client", E(-5, 9.5f, 1.7f), E(-6.5f, 8, 1.2f)), &GameManager::lvl10DealCams),
         joins(cameraAt("deal camera on the shopkeeper", E(-6, 6.5f, 1.7f), E(-8.8f, 8, 1.4f)), &GameManager::lvl10DealCams),
+        // The staff at work, off the way from the trolleys to the shelf and the till.
+        group("E's staff", {},
+              {thing("E's bank counter", {E(-11.5f, 3.5f), 0}, boxLook({2.4f, 1.1f, 0.7f}, Paint::Wood)),
+               figure("the bank clerk", {E(-11.5f, 4.4f), kSouth}, Paint::Bystander),
+               figure("the shop assistant", {E(5.2f, 12.4f), kWest}, Paint::Bystander)}),
     };
 
     // The card panel's own timeline: the stick and the next goal back, then it hides.
