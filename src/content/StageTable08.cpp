@@ -72,8 +72,8 @@ StageTable stageTable08() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("D's table without chairs", {},
-                         {playerFigure("the player's figure by the dining table", {D(-6.6f, -3.0f), 240}),
-                          partnerFigure("the partner's figure by the dining table", {D(-7.4f, -2.2f), 200}),
+                         {playerFigure("the player's figure by the dining table", {D(-6.6f, -3.0f), 0}),
+                          partnerFigure("the partner's figure by the dining table", {D(-7.4f, -2.2f), 100}),
                           cameraAt("dining camera", D(-5, -1, 2.2f), D(-8, -4, 0.6f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: The last boxes are still packed, and not one chair at the table!",

@@ -86,8 +86,8 @@ StageTable stageTable10() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("the shopping list at D's door", {},
-                         {dressedFigure("the list writer", {D(1.5f, 0.5f), kWest}),
-                          partnerFigure("the partner's figure at D's door", {D(2.1f, -0.5f), 320}),
+                         {dressedFigure("the list writer", {D(1.5f, 0.5f), 80}),
+                          partnerFigure("the partner's figure at D's door", {D(2.1f, -0.5f), 10}),
                           cameraAt("list camera", D(4, 2, 1.8f), D(1.5f, 0.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));
     t.lines = {"Wife: We need a few things for the new home.",
