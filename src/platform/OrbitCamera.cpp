@@ -286,7 +286,8 @@ Vec3 nearestPoint(const ColliderShape& shape, const Vec3& p) {
         return shape.center + shape.rotation * glm::clamp(local, -shape.halfExtents, shape.halfExtents);
     }
     const Vec3 core = shape.b - shape.a;
-    const float along = glm::dot(core, core) > 1e-8f ? std::clamp(glm::dot(p - shape.a, core) / glm::dot(core, core), 0.0f, 1.0f) : 0;
+    const float squared = glm::dot(core, core);
+    const float along = squared > 1e-8f ? std::clamp(glm::dot(p - shape.a, core) / squared, 0.0f, 1.0f) : 0;
     const Vec3 axis = shape.a + core * along;
     const Vec3 off = p - axis;
     const float d = glm::length(off);
@@ -346,7 +347,8 @@ float OrbitCamera::roomyDistance(const Vec3& from, const Vec3& direction, float 
     collectScenery();
     const float reach = nearReach();
     float at = length;
-    while (at > minimumDistance_ && crowding(from + direction * at, reach)) at = std::max(minimumDistance_, at - kRoomStep);
+    while (at > minimumDistance_ && crowding(from + direction * at, reach))
+        at = std::max(minimumDistance_, at - kRoomStep);
     return at;
 }
 
