@@ -30,6 +30,10 @@ constexpr float kCutDepth = 6;
 // down about 23 degrees and the horizon stays in the picture.
 constexpr float kOrbitDistance = 6.0f;
 constexpr float kOrbitHeight = 2.5f;
+// Where the scripts point the view at a person's own object (the dealer,
+// the partner) rather than at the look-at point, it aims at the same
+// height as that point, so every person is framed alike.
+constexpr float kOrbitAimHeight = 1.6f;
 
 }  // namespace
 
@@ -45,6 +49,7 @@ void MainSceneBuilder::buildCameras() {
     auto& follow = orbit.addComponent<OrbitCamera>();
     follow.setDistance(kOrbitDistance);
     follow.setHeight(kOrbitHeight);
+    follow.setAimHeight(kOrbitAimHeight);
     // The houses' walls are drawn boxes without colliders (people walk the
     // rooms freely); the camera keeps the character in sight of them too.
     follow.setSceneryBlocksView(true);

@@ -13,6 +13,7 @@
 // one the joystick driver moves. The joystick driver is what the scripts
 // switch.
 #include "content/MainSceneBuilder.h"
+#include "content/Places.h"
 #include "director/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -159,8 +160,11 @@ void MainSceneBuilder::buildPartner(int p) {
     attachScripts(a, {"Woman", "FollowPlayer", "walkingPlayer", "PersonSit"}, false);
 }
 
+// He waits behind his own desk upstairs in C until a stage places him: a
+// stage that places nobody (stage 1) must not find him in A's garden.
 void MainSceneBuilder::buildDealer() {
     GameObject& a = buildAvatar("Dealer", Paint::Dealer, true);
+    place(a, places::cUpstairsDesk());
     setEnabledOn<JoystickDriver>(a, false);
     GameObject& handset = object("dealer's handset", &handOf(a), false);
     addLook(handset, {Shape::Box, {0.07f, 0.14f, 0.01f}, Paint::Dealer}, false);

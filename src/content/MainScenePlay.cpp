@@ -14,6 +14,7 @@
 #include "characters/RotationCamera.h"
 #include "characters/CarWalk.h"
 #include "characters/FollowePerson.h"
+#include "characters/PairDressing.h"
 #include "characters/cameWork.h"
 #include "characters/personStand.h"
 #include "characters/sittingon.h"
@@ -185,6 +186,8 @@ bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, 
     if (className == "RotationCamera") return attachEnabled<RotationCamera>(on, enabled);
     if (className == "CarBehind")
         return attachEnabled<CarBehind>(on, enabled, [&d](CarBehind& rig) { rig.player = d.mainCamera; });
+    if (className == "PairDressing")
+        return attachEnabled<PairDressing>(on, enabled, [&d](PairDressing& f) { f.GM = &d; });
     if (className == "ChildPlayer")
         return attachEnabled<ChildPlayer>(on, enabled, [&d](ChildPlayer& c) { c.GM = &d; });
     if (className == "BallMovement") {

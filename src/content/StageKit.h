@@ -168,6 +168,24 @@ inline PropSpec dressedFigure(const std::string& name, Pose pose) {
     return f;
 }
 
+// The played spouse in a set that dresses its own figures (PairDressing
+// shows child 0 for pair 0, child 1 for pair 1 when the set comes up).
+inline PropSpec playerFigure(const std::string& name, Pose pose) {
+    PropSpec f = dressedFigure(name, pose);
+    f.carries = {"PairDressing"};
+    return f;
+}
+
+// The partner beside the played spouse: pair 0's husband, pair 1's wife.
+inline PropSpec partnerFigure(const std::string& name, Pose pose) {
+    PropSpec f = point(name, pose);
+    f.animator = true;
+    f.children = {thing(name + " as the partner husband", {}, figureLook(Paint::Husband), false),
+                  thing(name + " as the partner wife", {}, figureLook(Paint::Wife), false)};
+    f.carries = {"PairDressing"};
+    return f;
+}
+
 // The "Parking" sign over a car park, which the driving arrow turns to.
 inline PropSpec parkingSign(std::string name, Vec3 at) {
     PropSpec p = thing(std::move(name), {at, 0}, boxLook({1.2f, 0.8f, 0.1f}, Paint::Sign));

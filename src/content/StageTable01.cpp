@@ -44,6 +44,9 @@ StageTable stageTable01() {
                           thing("the watering can, blown over", {A(4, -1), 0}, cylinderLook(0.3f, 0.3f, Paint::Prop)),
                           thing("the lantern, blown over", {A(-1, -2), 0}, boxLook({0.2f, 0.4f, 0.2f}, Paint::Sign)),
                           thing("the bird house, blown over", {A(-4, -3), 20}, boxLook({0.3f, 0.3f, 0.3f}, Paint::Wood)),
+                          // The couple in the doorway, looking at what the night did.
+                          playerFigure("the player's figure in A's doorway", {A(-0.5f, 3.3f), kSouth}),
+                          partnerFigure("the partner's figure in A's doorway", {A(0.5f, 3.3f), kSouth}),
                           cameraAt("storm camera", A(0, -9, 4), A(0, 1, 0.5f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: What a storm last night!", "Husband: The rain knocked everything over. Let's put it all back."};

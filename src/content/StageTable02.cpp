@@ -53,6 +53,7 @@ StageTable stageTable02() {
                          {thing("the cracked wall", {A(-3, 4.2f), 0}, boxLook({2, 2.5f, 0.05f}, Paint::Roof)),
                           thing("the leaking ceiling", {A(-3, 6, 2.9f), 0}, boxLook({2, 0.05f, 2}, Paint::Water)),
                           dressedFigure("CutScenePlayer[2]", {A(-3, 5.5f), kSouth}),
+                          partnerFigure("the partner's figure at the crack", {A(-1.9f, 5.6f), 225}),
                           cameraAt("damage camera 1", A(-1, 8, 1.7f), A(-3, 4.2f, 1.4f), true),
                           cameraAt("damage camera 2", A(-5, 6.5f, 2.2f), A(-3, 5.5f, 1.2f))});
     t.opening = longOpening(call("StartFunction"));
@@ -69,7 +70,7 @@ StageTable stageTable02() {
                             {6.0, call("LevelSuccess")}},
                            {thing("the dealer's card", {C(0, 5.6f, 1.05f), 0}, boxLook({0.09f, 0.01f, 0.05f}, Paint::Furniture),
                                   false),
-                            withScripts(cameraAt("push-in camera", C(1.8f, 2.5f, 1.7f), C(0, 5, 1.3f), true), {"cameWork"})}};
+                            withScripts(cameraAt("push-in camera", C(3, 1, 1.9f), C(0, 5, 1.3f), true), {"cameWork"})}};
     return t;
 }
 

@@ -43,9 +43,11 @@ std::vector<PropSpec> bystanders() {
     girl.trigger = cylinder(4, 2);
     girl.carries = {"sittingon"};
     girl.aims = {content::named("the van stop bench")};
+    // The ice-cream man waits at the stop for his van, clear of where it stops.
+    PropSpec iceCreamMan = figure("the ice-cream man", {B(-26.3f, -2.8f), 300}, Paint::Bystander);
     PropSpec sensor = triggerProp("the pond bench sensor", {B(-9, -7), 0}, box({2, 1, 2}), {});
     sensor.tag = "gway";
-    return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth})};
+    return {oldMan, dog, van, girl, sensor, point("the van stop", {B(-28, 0), kSouth}), iceCreamMan};
 }
 
 }  // namespace
@@ -119,6 +121,7 @@ StageTable stageTable03() {
     t.openingSet = group("the rent advert at the gate", {},
                          {thing("the rent advert", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign)),
                           dressedFigure("CutScenePlayer[3]", {A(1, -5), kNorth}),
+                          partnerFigure("the partner's figure at the gate", {A(0, -5.4f), 30}),
                           cameraAt("gate camera", A(3, -8, 1.8f), A(1, -4.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));
     t.lines = {"Husband: The rent for that house is more than we have.",

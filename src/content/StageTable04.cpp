@@ -46,7 +46,10 @@ StageTable stageTable04() {
     t.rootChildren[0].active = false;
 
     t.openingSetInTimeline = true;
-    t.openingSet = group("A's street in the morning", {}, {cameraAt("street camera", A(6, -9, 2), A(0.6f, 3, 1.2f), true)});
+    // The partner avatar waits in the doorway; the played spouse is a figure on the porch.
+    t.openingSet = group("A's street in the morning", {},
+                         {playerFigure("the player's figure on A's porch", {A(-0.2f, 2.7f), 150}),
+                          cameraAt("street camera", A(2.5f, -1.5f, 1.7f), A(0.3f, 2.9f, 1.3f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: The dealer is waiting for us at the new house.", "Husband: Then let's take the car!"};
 

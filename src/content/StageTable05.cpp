@@ -42,6 +42,8 @@ StageTable stageTable05() {
     t.openingSetInTimeline = true;
     t.openingSet = group("A's furnished rooms", {},
                          {thing("flat boxes on the wall", {A(-6.5f, 7), 0}, boxLook({0.1f, 1, 1.5f}, Paint::Luggage)),
+                          playerFigure("the player's figure in A's living room", {A(-3.2f, 9.2f), 200}),
+                          partnerFigure("the partner's figure in A's living room", {A(-4.4f, 9.8f), 150}),
                           cameraAt("rooms camera", A(-1, 6, 2.2f), A(-5, 12, 0.8f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: We move tomorrow!", "Husband: Let's pack the hall, the bedroom and the kitchen."};

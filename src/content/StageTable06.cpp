@@ -45,6 +45,8 @@ StageTable stageTable06() {
     t.openingSetInTimeline = true;
     t.openingSet = group("A's empty rooms", {},
                          {thing("boxes on the roof rack", {A(-6, -8, 1.5f), 0}, boxLook({1.4f, 0.5f, 2}, Paint::Luggage)),
+                          partnerFigure("the partner's figure in the empty living room", {A(-2.8f, 8), 210}),
+                          playerFigure("the player's figure in the empty living room", {A(-3.8f, 9.6f), 150}),
                           cameraAt("empty rooms camera", A(1, 6, 2), A(-4, 12, 0.5f), true)});
     t.opening = shortOpening();
     t.lines = {"Husband: Everything is packed.", "Wife: Let's drive to our new house!"};

@@ -27,7 +27,10 @@ StageTable stageTable07() {
     };
 
     t.openingSetInTimeline = true;
-    t.openingSet = group("D's bare living room", {}, {cameraAt("bare room camera", D(-4, 0, 2.5f), D(-8, 5, 0.5f), true)});
+    t.openingSet = group("D's bare living room", {},
+                         {playerFigure("the player's figure in D's living room", {D(-6, 2.4f), 160}),
+                          partnerFigure("the partner's figure in D's living room", {D(-7.2f, 2.1f), 110}),
+                          cameraAt("bare room camera", D(-4, 0, 2.5f), D(-8, 5, 0.5f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: Our furniture is here!", "Husband: Let's give it some colour."};
 

@@ -72,7 +72,9 @@ StageTable stageTable08() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("D's table without chairs", {},
-                         {cameraAt("dining camera", D(-5, -1, 2.2f), D(-8, -4, 0.6f), true)});
+                         {playerFigure("the player's figure by the dining table", {D(-6.6f, -3.0f), 0}),
+                          partnerFigure("the partner's figure by the dining table", {D(-7.4f, -2.2f), 100}),
+                          cameraAt("dining camera", D(-5, -1, 2.2f), D(-8, -4, 0.6f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: The last boxes are still packed, and not one chair at the table!",
                "Husband: Let's unpack and brighten up the living room. Then I'll call the furniture shop."};

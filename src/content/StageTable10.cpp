@@ -49,7 +49,7 @@ StageTable stageTable10() {
     caption.active = false;
     PropSpec search = group("the card search", {},
                             {cameraAt("the villa view", road(46, 86, 2.5f), road(40, 97, 3)),
-                             cameraAt("the apartment view", road(-44, 86, 2.5f), road(-50, 98, 6)),
+                             cameraAt("the apartment view", road(-57, 86, 2.5f), road(-50, 98, 6)),
                              cameraAt("the wallet close-up", D(-3.8f, 2.0f, 1.6f), D(-4.8f, 2.6f, 0.9f)), caption},
                             false);
     search.timeline = std::make_shared<TimelineSpec>(TimelineSpec{3.5,
@@ -73,6 +73,11 @@ StageTable stageTable10() {
                thing("the groceries on the shelf", {E(0, 12.6f, 1.0f), 0}, boxLook({2, 0.4f, 0.4f}, Paint::Plant))}),
         joins(cameraAt("deal camera on the client", E(-5, 9.5f, 1.7f), E(-6.5f, 8, 1.2f)), &GameManager::lvl10DealCams),
         joins(cameraAt("deal camera on the shopkeeper", E(-6, 6.5f, 1.7f), E(-8.8f, 8, 1.4f)), &GameManager::lvl10DealCams),
+        // The staff at work, off the way from the trolleys to the shelf and the till.
+        group("E's staff", {},
+              {thing("E's bank counter", {E(-11.5f, 3.5f), 0}, boxLook({2.4f, 1.1f, 0.7f}, Paint::Wood)),
+               figure("the bank clerk", {E(-11.5f, 4.4f), kSouth}, Paint::Bystander),
+               figure("the shop assistant", {E(5.2f, 12.4f), kWest}, Paint::Bystander)}),
     };
 
     // The card panel's own timeline: the stick and the next goal back, then it hides.
@@ -81,7 +86,8 @@ StageTable stageTable10() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("the shopping list at D's door", {},
-                         {dressedFigure("the list writer", {D(1.5f, 0.5f), kWest}),
+                         {dressedFigure("the list writer", {D(1.5f, 0.5f), 80}),
+                          partnerFigure("the partner's figure at D's door", {D(2.1f, -0.5f), 10}),
                           cameraAt("list camera", D(4, 2, 1.8f), D(1.5f, 0.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));
     t.lines = {"Wife: We need a few things for the new home.",

@@ -30,7 +30,7 @@ StageTable stageTable11() {
     // Child 0 of the call set is the neighbourhood view, which Discuss3 destroys.
     t.rootChildren = {
         group("the call set", {},
-              {withScripts(cameraAt("the neighbourhood view", D(-10, 7.6f, 1.8f), road(40, 140, 10)), {"sheCuts"}),
+              {withScripts(cameraAt("the neighbourhood view", D(-10, 8.6f, 1.8f), road(40, 140, 5)), {"sheCuts"}),
                thing("the notepad and pen", {D(-4.8f, 7.2f, 0.5f), 0}, boxLook({0.2f, 0.02f, 0.28f}, Paint::Furniture))},
               false),
     };

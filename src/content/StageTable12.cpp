@@ -40,11 +40,12 @@ StageTable stageTable12() {
         finish("finsh", "the doorway of the dealer's office upstairs", {Cup(2.8f, 11.9f), 320}),
     };
 
-    PropSpec indicator = point("the floor indicator", {Cup(8.5f, 10.9f) + Vec3(0, 2.2f, 0), 0});
+    // The couple ride in the cabin from the lobby; the view stays with them.
+    PropSpec indicator = point("the floor indicator", {C(8.5f, 10.9f, 2.2f), 0});
     indicator.animator = true;
     t.rootChildren = {
         group("the ride set", {},
-              {indicator, cameraAt("inside the cabin", Cup(8.9f, 10.8f) + Vec3(0, 2, 0), Cup(8, 9.5f) + Vec3(0, 1, 0), true)},
+              {indicator, cameraAt("inside the cabin", C(8.6f, 11.3f, 2.1f), C(7.4f, 9.8f, 1.2f), true)},
               false),
         parkingSign("C's Parking sign", C(0, -16)),
         point("the dealer's place for the lift", cUpstairsDesk()),

@@ -32,6 +32,9 @@ constexpr Role kRoles[] = {
     {"his dog", "dog"},
     {"the child at the van stop", "child_girl"},
     {"the shopkeeper", "shop_staff"},
+    {"the shop assistant", "shop_staff"},
+    {"the bank clerk", "bank_staff"},
+    {"the ice-cream man", "ice_cream_man"},
     {"the gardener", "townsman"},
     {"a mover", "worker"},
     {"a mover with the boxes", "worker"},
@@ -59,6 +62,9 @@ const char* byName(std::string_view name) {
     // Cut-scene figures dressed as the played pair's avatar.
     if (endsWith(name, " as the wife")) return "wife_a";
     if (endsWith(name, " as the husband")) return "husband_b";
+    // And as the partner of the played pair.
+    if (endsWith(name, " as the partner husband")) return "husband_a";
+    if (endsWith(name, " as the partner wife")) return "wife_b";
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Camera.h"
 #include "platform/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
@@ -24,6 +25,14 @@ constexpr float kWallMargin = 0.2f;
 // character, the family walking behind it).
 constexpr int kMostSkipped = 8;
 constexpr float kStepPast = 1e-3f;
+// The camera keeps room for its near plane on the widest screen the window
+// is drawn on, coming in by this much at a time to find it.
+constexpr float kWidestAspect = 21.0f / 9.0f;
+constexpr float kRoomStep = 0.1f;
+// Where coming in is not enough (the target against a wall), the camera
+// steps out of what crowds it, a little past the reach, at most this often.
+constexpr int kMostPushes = 3;
+constexpr float kPushPast = 0.01f;
 
 // The view's own turning: it follows a heading within kFollowCone of where
 // it looks (fully within kFullCone) that the target moves along (within
@@ -92,6 +101,12 @@ void OrbitCamera::inspect(FieldList& in) {
 
 bool OrbitCamera::hasLiveTarget() const { return target_ && !target_->gameObject().isDestroyed(); }
 
+Vec3 OrbitCamera::aimPoint() const {
+    const Vec3 at = target_->position();
+    if (aimHeight_ == 0 || !target_->gameObject().getComponent<CharacterMotor>()) return at;
+    return at + Vec3(0, aimHeight_, 0);
+}
+
 bool OrbitCamera::followedYaw(float& yaw) const {
     if (!hasLiveTarget()) return false;
     Vec3 heading;
@@ -104,7 +119,7 @@ bool OrbitCamera::followedYaw(float& yaw) const {
 
 Vec3 OrbitCamera::desiredPosition() const {
     if (!hasLiveTarget()) return transform().position();
-    return desiredPosition(target_->position());
+    return desiredPosition(aimPoint());
 }
 
 Vec3 OrbitCamera::desiredPosition(const Vec3& pivot) const {
@@ -137,7 +152,7 @@ void OrbitCamera::takeHandInput() {
 }
 
 void OrbitCamera::follow(float dt) {
-    const Vec3 now = target_->position();
+    const Vec3 now = aimPoint();
     Vec3 step = now - lastTarget_;
     step.y = 0;
     lastTarget_ = now;
@@ -198,8 +213,11 @@ void OrbitCamera::collectScenery() {
     sceneryObjectCount_ = objects.size();
     sceneryNewestId_ = newest;
     scenery_.clear();
-    for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true))
+    people_.clear();
+    for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true)) {
         if (r->shape() == MeshRenderer::Shape::Box) scenery_.emplace_back().renderer = r;
+        if (r->shape() == MeshRenderer::Shape::Capsule) people_.push_back(r);
+    }
 }
 
 namespace {
@@ -242,15 +260,107 @@ float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, flo
     return best;
 }
 
+float OrbitCamera::nearReach() const {
+    const Camera* camera = gameObject().getComponent<Camera>();
+    if (!camera) return 0;
+    const float up = std::tan(glm::radians(camera->fieldOfView() * 0.5f));
+    return camera->nearClip() * std::sqrt(1 + up * up * (1 + kWidestAspect * kWidestAspect));
+}
+
+namespace {
+// A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
+ColliderShape drawnCapsule(const Transform& t) {
+    const Vec3 half = glm::abs(t.lossyScale()) * 0.5f;
+    const float radius = std::max(half.x, half.z);
+    const float core = std::max(0.0f, half.y * 2 - radius);
+    return ColliderShape::round(t.position() - t.up() * core, t.position() + t.up() * core, radius);
+}
+bool drawnSolid(const MeshRenderer& r) {
+    return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
+}
+
+// The point of the shape nearest `p` (p itself when inside).
+Vec3 nearestPoint(const ColliderShape& shape, const Vec3& p) {
+    if (shape.kind == ColliderShape::Kind::Box) {
+        const Vec3 local = glm::inverse(shape.rotation) * (p - shape.center);
+        return shape.center + shape.rotation * glm::clamp(local, -shape.halfExtents, shape.halfExtents);
+    }
+    const Vec3 core = shape.b - shape.a;
+    const float squared = glm::dot(core, core);
+    const float along = squared > 1e-8f ? std::clamp(glm::dot(p - shape.a, core) / squared, 0.0f, 1.0f) : 0;
+    const Vec3 axis = shape.a + core * along;
+    const Vec3 off = p - axis;
+    const float d = glm::length(off);
+    return d <= shape.radius ? p : axis + off * (shape.radius / d);
+}
+
+// From inside a box, the way out through its nearest face: that face's
+// point and outward normal. False inside a round shape's core.
+bool wayOut(const ColliderShape& shape, const Vec3& p, Vec3& face, Vec3& normal) {
+    if (shape.kind != ColliderShape::Kind::Box) return false;
+    Vec3 local = glm::inverse(shape.rotation) * (p - shape.center);
+    int axis = 0;
+    for (int i = 1; i < 3; ++i)
+        if (shape.halfExtents[i] - std::abs(local[i]) < shape.halfExtents[axis] - std::abs(local[axis])) axis = i;
+    const float side = local[axis] < 0 ? -1.0f : 1.0f;
+    local[axis] = side * shape.halfExtents[axis];
+    Vec3 outward(0);
+    outward[axis] = side;
+    face = shape.center + shape.rotation * local;
+    normal = shape.rotation * outward;
+    return true;
+}
+}  // namespace
+
+const ColliderShape* OrbitCamera::crowding(const Vec3& eye, float reach) {
+    const ColliderShape room = ColliderShape::round(eye, eye, reach);
+    for (SceneryBox& s : scenery_) {
+        if (!drawnSolid(*s.renderer)) continue;
+        refreshBox(s);
+        if (glm::length(s.box.center - eye) <= s.reach + reach && shapesOverlap(room, s.box)) return &s.box;
+    }
+    for (const MeshRenderer* r : people_) {
+        if (!drawnSolid(*r)) continue;
+        crowd_ = drawnCapsule(r->transform());
+        if (shapesOverlap(room, crowd_)) return &crowd_;
+    }
+    return nullptr;
+}
+
+// Steps the camera straight out of what still crowds it, a few times over
+// (out of one thing may be into another).
+Vec3 OrbitCamera::pushedClear(Vec3 eye) {
+    const float reach = nearReach();
+    for (int tries = 0; tries < kMostPushes; ++tries) {
+        const ColliderShape* shape = crowding(eye, reach);
+        if (!shape) break;
+        Vec3 nearest = nearestPoint(*shape, eye);
+        Vec3 out = eye - nearest;
+        if (glm::length(out) < 1e-4f && !wayOut(*shape, eye, nearest, out)) break;
+        eye = nearest + glm::normalize(out) * (reach + kPushPast);
+    }
+    return eye;
+}
+
+float OrbitCamera::roomyDistance(const Vec3& from, const Vec3& direction, float length) {
+    if (!sceneryBlocksView_) return length;
+    collectScenery();
+    const float reach = nearReach();
+    float at = length;
+    while (at > minimumDistance_ && crowding(from + direction * at, reach))
+        at = std::max(minimumDistance_, at - kRoomStep);
+    return at;
+}
+
 bool OrbitCamera::seesTargetFrom(const Vec3& at) {
-    const Vec3 eye = target_->position();
+    const Vec3 eye = aimPoint();
     const float length = glm::length(at - eye);
     return length <= 1e-4f || clearDistance(eye, (at - eye) / length, length) >= length;
 }
 
 void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
     followed_ = followed;
-    const Vec3 eye = target_->position();
+    const Vec3 eye = aimPoint();
     const Vec3 arm = followed - eye;
     const float length = glm::length(arm);
     Vec3 at = followed;
@@ -266,7 +376,8 @@ void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
         } else {
             reach_ += outStep;
         }
-        at = eye + direction * std::min(reach_, length);
+        at = eye + direction * roomyDistance(eye, direction, std::min(reach_, length));
+        if (sceneryBlocksView_) at = pushedClear(at);
     } else {
         reach_ = kUnlimited;
     }
@@ -316,7 +427,7 @@ void OrbitCamera::snapToTarget() {
     if (!hasLiveTarget()) return;
     snapPending_ = false;
     followedYaw(yaw_);
-    lastTarget_ = target_->position();
+    lastTarget_ = aimPoint();
     pivot_ = lastTarget_;
     scripted_ = Vec3(0);
     movingFor_ = 0;
@@ -335,7 +446,7 @@ void OrbitCamera::lateUpdate() {
     const Vec3 here = transform().position();
     const bool moved = glm::length(here - placed_) > 1e-4f;
     if (moved) {
-        Vec3 toTarget = target_->position() - here;
+        Vec3 toTarget = aimPoint() - here;
         toTarget.y = 0;
         if (glm::length(toTarget) > 1e-4f) yaw_ = yawOf(toTarget);
     }
@@ -346,7 +457,7 @@ void OrbitCamera::lateUpdate() {
         takeHandInput();
         follow(dt);
         const float blend = followSpeed_ <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed_ * dt);
-        pivot_ += (target_->position() - pivot_) * blend;
+        pivot_ += (aimPoint() - pivot_) * blend;
         scripted_ *= 1.0f - blend;
         followed = desiredPosition(pivot_) + scripted_;
     } else if (reach_ >= kUnlimited && seesTargetFrom(followed)) {

@@ -40,6 +40,18 @@ class Transform;
 // the way to the target (the family, a car) is listed in lookedThrough(),
 // for the window to draw see-through.
 //
+// A target that is a walking character's own object (it carries a
+// CharacterMotor) stands on its feet: with aimHeight set, the view treats
+// the point that far above them, the head, as the target, as it does a
+// character's look-at point, so a view pulled in close by a wall still
+// shows faces and not the floor.
+//
+// Nor does it end inside anything drawn solid: with sceneryBlocksView it
+// keeps its near plane (out to its corners) clear of the drawn boxes and of
+// the people drawn round (capsules), coming in along its arm until the
+// room is free or it is minimumDistance from the target, and stepping
+// straight out of what is still too near there.
+//
 // The view turns on its own only as a person walking behind someone would
 // turn: while the target moves, coming in over its first moment of moving,
 // towards a heading less than 80 degrees away from where the view looks and
@@ -72,6 +84,8 @@ public:
     void setMinimumDistance(float metres) { minimumDistance_ = metres; }
     float easeOutSpeed() const { return easeOutSpeed_; }
     void setEaseOutSpeed(float metresPerSecond) { easeOutSpeed_ = metresPerSecond; }
+    float aimHeight() const { return aimHeight_; }
+    void setAimHeight(float metres) { aimHeight_ = metres; }
     float turnRate() const { return turnRate_; }
     void setTurnRate(float degreesPerSecond) { turnRate_ = degreesPerSecond; }
 
@@ -90,6 +104,10 @@ public:
     static constexpr float kNearestZoom = 0.5f;
     static constexpr float kFarthestZoom = 1.6f;
 
+    // The point the view keeps in sight and looks at: the target's
+    // position, at aimHeight above it when it is a character's feet. Needs
+    // a live target.
+    Vec3 aimPoint() const;
     // Where the camera wants to be for the current target and orientation
     // (its own position when it has no live target), round `pivot`.
     Vec3 desiredPosition() const;
@@ -112,6 +130,14 @@ private:
     float clearOfColliders(const Vec3& origin, const Vec3& direction, float length);
     float clearOfScenery(const Vec3& origin, const Vec3& direction, float length);
     void collectScenery();
+    // How far the near plane reaches from the eye, to its corners.
+    float nearReach() const;
+    // Something drawn solid that reaches within `reach` of `eye`, or null.
+    const ColliderShape* crowding(const Vec3& eye, float reach);
+    Vec3 pushedClear(Vec3 eye);
+    // The farthest distance up to `length` along the arm from `from` where
+    // the camera has room, not nearer than minimumDistance.
+    float roomyDistance(const Vec3& from, const Vec3& direction, float length);
     bool seesTargetFrom(const Vec3& at);
     // Puts the camera at `followed`, nearer the target when the view from
     // there is hidden, and faces the target; `realDt` paces the ease out.
@@ -136,6 +162,7 @@ private:
     float easeOutSpeed_ = 4.0f;
     bool snapPending_ = true;
     float turnRate_ = 45.0f;
+    float aimHeight_ = 0;
     // The view's own yaw (radians), the hand-set tilt (radians, added to
     // the tilt of height over distance) and zoom.
     float yaw_ = 0;
@@ -170,6 +197,8 @@ private:
     };
     static void refreshBox(SceneryBox& s);  // the drawn box again, once its object moved
     std::vector<SceneryBox> scenery_;
+    std::vector<MeshRenderer*> people_;  // the drawn capsules
+    ColliderShape crowd_;                // the person crowding() found
     std::size_t sceneryObjectCount_ = 0;
     std::uint64_t sceneryNewestId_ = 0;
     static constexpr float kUnlimited = 1e30f;

@@ -72,7 +72,7 @@ ColliderShape drawnShape(const MeshRenderer& r) {
 // name of the first solid drawn thing on the line that is not drawn
 // see-through, or "".
 std::string whatHides(Engine& engine, OrbitCamera& orbit) {
-    const Vec3 eye = orbit.target()->position();
+    const Vec3 eye = orbit.aimPoint();
     const Vec3 at = orbit.transform().position();
     const float length = glm::length(at - eye);
     if (length < 1e-3f) return "";

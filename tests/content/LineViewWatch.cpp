@@ -36,8 +36,8 @@ const Text* captionUp(const GameManager& d) {
 
 }  // namespace
 
-bool LineViewWatch::screenIsDark() const {
-    const auto* d = engine_.findObjectOfType<GameManager>();
+bool screenIsDark(Engine& engine) {
+    const auto* d = engine.findObjectOfType<GameManager>();
     return d && (darkens(d->imageFade) || darkens(d->imageFade1));
 }
 
@@ -74,7 +74,7 @@ void LineViewWatch::judge(Source& source, int stage, const std::string& text, bo
         lines_.push_back(line);
     }
     LineSeen& line = lines_[source.entry];
-    if (!line.known() || screenIsDark()) return;
+    if (!line.known() || screenIsDark(engine_)) return;
     std::optional<ScreenRect> panel;
     if (upOnScreen(d.discusionbackground)) panel = UiRect::rectOf(*d.discusionbackground);
     // The best view of the person over all their figures shown now.

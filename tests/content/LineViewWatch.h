@@ -17,6 +17,9 @@ class Engine;
 
 namespace bc::views {
 
+// True while a fade dark enough to hide the 3D view is up.
+bool screenIsDark(Engine& engine);
+
 struct LineSeen {
     int stage = 0;
     std::string text;
@@ -50,7 +53,6 @@ private:
         int entry = -1;    // its entry in lines_
     };
     void judge(Source& source, int stage, const std::string& text, bool labelled);
-    bool screenIsDark() const;
 
     Engine& engine_;
     SpeakerSight sight_;
