@@ -66,7 +66,7 @@ void offices(std::vector<Furnishing>& out) {
     out.push_back(piece("place C", "the dealer's bookshelf", Cup(3.5f, 15.6f), kSouth, {1.4f, 2, 0.4f}));
     out.push_back(piece("place E", "E's entrance plant west", E(-2.5f, 1), 0, kPlant, Paint::Plant));
     out.push_back(piece("place E", "E's entrance plant east", E(2.5f, 1), 0, kPlant, Paint::Plant));
-    out.push_back(piece("place E", "cash on E's counter", E(-7.8f, 7.4f, 0.86f), 0, {0.15f, 0.035f, 0.07f}, Paint::Plant));
+    out.push_back(piece("place E", "cash on E's counter", E(-7.8f, 7.4f, 1.0f), 0, {0.15f, 0.035f, 0.07f}, Paint::Plant));
 }
 
 }  // namespace

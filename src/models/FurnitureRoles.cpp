@@ -37,8 +37,7 @@ std::span<const PropRole> furnitureRoles() {
         {"grown plant 1", "shrub", Box},
         {"grown plant 2", "shrub", Box},
         {"grown plant 3", "shrub", Box},
-        // C, the dealer's offices.
-        {"C's front desk", "front_desk_facing_south", Box},
+        // C, the dealer's offices (the front desk is a building piece).
         {"the dealer's own desk", "office_desk_facing_south", Native},
         // D, the new home: its garden, the house for rent and lived in, and
         // the living-room pieces the furnishing editor colours.
@@ -67,11 +66,9 @@ std::span<const PropRole> furnitureRoles() {
         {"the hall sideboard", "sideboard_facing_south", Box},
         {"the bedside table", "bedside_table_facing_south", Box},
         {"the swing", "swing", Box},
-        // E, the shopping centre.
-        {"E's cash machine", "cash_machine_facing_south", Box},
+        // E, the shopping centre (its counter and cash machine are building pieces).
         {"E's trolley bay", "trolley_bay", Native},
         {"E's shelves", "shop_shelves", Box},
-        {"E's counter", "checkout_facing_east", Native},
         {"the parked trolley", "trolley", Box},
         {"the groceries on the shelf", "groceries", Box},
         // F, the other house.

@@ -41,6 +41,19 @@ TEST(FurnitureModels, EveryRoleNamesAModelOfTheCatalogue) {
     }
 }
 
+// A name in two families' tables keeps only the first family's model:
+// the other's is silently never drawn.
+TEST(FurnitureModels, NoObjectHasARoleInAnotherFamily) {
+    std::set<std::string_view> others;
+    for (auto table : {buildingRoles(), cityRoles()})
+        for (const PropRole& role : table) others.insert(role.name);
+    std::set<std::string_view> ours;
+    for (const PropRole& role : furnitureRoles()) {
+        EXPECT_FALSE(others.count(role.name)) << role.name << " has a role in another family too";
+        EXPECT_TRUE(ours.insert(role.name).second) << role.name << " twice";
+    }
+}
+
 // Real sizes in metres (width x height x depth, as built facing +Z).
 TEST(FurnitureModels, HaveTheirRealSize) {
     struct Case {
@@ -60,7 +73,7 @@ TEST(FurnitureModels, HaveTheirRealSize) {
         {"fountain", {3.0f, 1.68f, 3.0f}},     {"playground_frame", {2.8f, 2.5f, 2.8f}},
         {"flower_bed", {4.0f, 0.55f, 2.0f}},   {"shrub", {1.2f, 1.6f, 1.15f}},
         {"trolley", {0.58f, 0.9f, 0.9f}},      {"shop_shelves", {8.0f, 2.0f, 0.8f}},
-        {"checkout", {3.0f, 1.27f, 1.0f}},     {"cash_machine", {0.8f, 1.8f, 0.6f}},
+        {"checkout", {3.0f, 1.27f, 1.0f}},
         {"teacup", {0.08f, 0.09f, 0.072f}},    {"mobile_phone", {0.07f, 0.14f, 0.011f}},
         {"bank_card", {0.086f, 0.005f, 0.054f}}, {"moving_box", {0.6f, 0.5f, 0.6f}},
         {"family_photo", {0.4f, 0.3f, 0.034f}}, {"toolbox", {0.6f, 0.3f, 0.3f}},

@@ -285,20 +285,6 @@ Piece officeDesk() {
     return p;
 }
 
-// The reception's front desk: a high ledge on the visitors' side.
-Piece frontDesk() {
-    Piece p("front_desk");
-    p.box(oak(), {0, 0.375f, -0.1f}, {2.4f, 0.75f, 0.6f});
-    p.box(pine(), {0, 0.76f, -0.1f}, {2.4f, 0.03f, 0.6f});
-    p.box(white(), {0, 0.48f, 0.34f}, {2.4f, 0.96f, 0.12f});
-    p.box(rgb(50, 110, 170), {0, 0.6f, 0.405f}, {2.4f, 0.14f, 0.01f});
-    p.box(oak(), {0, 0.98f, 0.3f}, {2.4f, 0.04f, 0.3f});
-    p.box(black(), {0.5f, 0.86f, -0.2f}, {0.46f, 0.2f, 0.03f});
-    p.lightBox({0.5f, 0.86f, -0.22f}, {0.42f, 0.17f, 0.004f}, rgb(130, 190, 230));
-    p.box(rgb(60, 60, 66), {-0.6f, 0.8f, -0.2f}, {0.2f, 0.05f, 0.16f});
-    return p;
-}
-
 // A flower trough under a window.
 Piece windowBox() {
     Piece p("window_box");
@@ -345,7 +331,6 @@ void addRoomFurniture(std::vector<Draft>& out) {
     addFacing(out, chair("dining_chair", darkWood(), rgb(110, 150, 90)), {East, South, West});
     addFacing(out, chair("new_dining_chair", pine(), rgb(60, 160, 170)), {East, South, West});
     addFacing(out, officeDesk(), {South});
-    addFacing(out, frontDesk(), {South});
 }
 
 }  // namespace bc::modelgen

@@ -1,6 +1,5 @@
 // The shopping centre's fittings: trolleys and their bay, the aisle's
-// shelves full of goods, the groceries, the checkout with its till, and
-// the cash machine by the door.
+// shelves full of goods, the groceries and a checkout with its till.
 #include "FurnitureFamilies.h"
 #include "FurnitureKit.h"
 
@@ -153,23 +152,6 @@ Piece checkout() {
     return p;
 }
 
-// The cash machine: a lit sign on top, the screen, keys, the card slot
-// and the tray the notes come out of.
-Piece cashMachine() {
-    Piece p("cash_machine");
-    p.box(rgb(70, 90, 120), {0, 0.9f, 0}, {0.8f, 1.8f, 0.5f});
-    p.lightBox({0, 1.68f, 0.251f}, {0.7f, 0.16f, 0.004f}, rgb(90, 200, 120));
-    p.box(rgb(50, 60, 80), {0, 1.3f, 0.27f}, {0.6f, 0.5f, 0.04f});
-    p.lightBox({0, 1.35f, 0.292f}, {0.4f, 0.3f, 0.004f}, rgb(130, 200, 240));
-    p.box(rgb(200, 204, 210), {0, 1.0f, 0.3f}, {0.6f, 0.04f, 0.1f});
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) p.box(white(), {-0.2f + 0.06f * c, 1.025f, 0.27f + 0.025f * r}, {0.04f, 0.012f, 0.018f});
-    p.box(black(), {0.18f, 1.12f, 0.29f}, {0.12f, 0.02f, 0.01f});
-    p.box(black(), {0, 0.82f, 0.27f}, {0.36f, 0.04f, 0.02f});
-    p.box(rgb(150, 200, 140), {0, 0.835f, 0.28f}, {0.14f, 0.01f, 0.02f});
-    return p;
-}
-
 }  // namespace shop_parts
 
 void addShopFittings(std::vector<Draft>& out) {
@@ -180,7 +162,6 @@ void addShopFittings(std::vector<Draft>& out) {
     addFacing(out, groceriesRow());
     addFacing(out, goodsInTrolley());
     addFacing(out, checkout(), {Facing::East});
-    addFacing(out, cashMachine(), {Facing::South});
 }
 
 }  // namespace bc::modelgen
