@@ -118,9 +118,9 @@ Piece flowerBed(const char* name, float w, float d) {
 // A grown shrub in flower, 1.2 across and 1.6 high.
 Piece shrub() {
     Piece p("shrub");
-    p.prism(darkWood(), {0, 0.2f, 0}, 0.06f, 0.4f, 1, 6);
-    p.ball(darkLeaf(), {0, 0.75f, 0}, {0.6f, 0.5f, 0.6f}, 4, 10);
-    p.ball(leaf(), {0.12f, 1.15f, -0.05f}, {0.42f, 0.45f, 0.42f}, 4, 10);
+    p.ball(darkLeaf(), {0, 0.55f, 0}, {0.6f, 0.55f, 0.6f}, 4, 10);
+    for (float sx : {-1.0f, 1.0f}) p.ball(darkLeaf(), {sx * 0.3f, 0.3f, 0.1f * sx}, {0.3f, 0.3f, 0.35f}, 3, 8);
+    p.ball(leaf(), {0.1f, 1.1f, -0.05f}, {0.42f, 0.5f, 0.42f}, 4, 10);
     for (int k = 0; k < 7; ++k) {
         const float a = 0.9f * k;
         p.ball(kBlooms[k % 5], {0.5f * std::cos(a), 0.75f + 0.1f * (k % 3), 0.5f * std::sin(a)}, {0.08f, 0.08f, 0.08f});

@@ -37,32 +37,33 @@ void goodsRow(Piece& p, float x0, float x1, float y, float z, float depth, float
     }
 }
 
-Piece trolleyBody(const char* name, bool withHandle) {
-    Piece p(name);
+// A trolley's parts, its nose at the front (+Z), moved `z` along.
+void trolleyParts(Piece& p, float z) {
     const glm::vec4 wire = steel();
-    // The basket: rims and bars, the nose at the front (+Z), narrower at the bottom.
+    // The basket: rims and bars, narrower at the bottom.
     for (float y : {0.45f, 0.85f}) {
         const float half = y > 0.5f ? 0.28f : 0.24f;
-        for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * half, y, 0.05f}, {0.02f, 0.02f, 0.8f});
-        for (float sz : {-1.0f, 1.0f}) p.box(wire, {0, y, 0.05f + sz * 0.39f}, {half * 2, 0.02f, 0.02f});
+        for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * half, y, z + 0.05f}, {0.02f, 0.02f, 0.8f});
+        for (float sz : {-1.0f, 1.0f}) p.box(wire, {0, y, z + 0.05f + sz * 0.39f}, {half * 2, 0.02f, 0.02f});
     }
-    for (int k = 0; k < 6; ++k) {
-        const float z = -0.33f + 0.15f * k;
-        for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * 0.26f, 0.65f, z}, {0.015f, 0.4f, 0.015f});
-    }
-    for (int k = 0; k < 4; ++k) p.box(wire, {-0.18f + 0.12f * k, 0.65f, 0.44f}, {0.015f, 0.4f, 0.015f});
-    p.box(wire, {0, 0.45f, 0.05f}, {0.48f, 0.01f, 0.78f});
-    p.box(rgb(30, 110, 200), {0, 0.6f, 0.45f}, {0.2f, 0.12f, 0.01f});
-    // The chassis and its castors.
+    for (int k = 0; k < 6; ++k)
+        for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * 0.26f, 0.65f, z - 0.33f + 0.15f * k}, {0.015f, 0.4f, 0.015f});
+    for (int k = 0; k < 4; ++k) p.box(wire, {-0.18f + 0.12f * k, 0.65f, z + 0.44f}, {0.015f, 0.4f, 0.015f});
+    p.box(wire, {0, 0.45f, z + 0.05f}, {0.48f, 0.01f, 0.78f});
+    p.box(rgb(30, 110, 200), {0, 0.6f, z + 0.45f}, {0.2f, 0.12f, 0.01f});
+    // The chassis, its castors and the handle.
     for (float sx : {-1.0f, 1.0f}) {
-        p.box(darkSteel(), {sx * 0.22f, 0.08f, 0.02f}, {0.03f, 0.03f, 0.86f});
-        p.box(darkSteel(), {sx * 0.22f, 0.27f, -0.36f}, {0.03f, 0.4f, 0.03f});
-        for (float z : {-0.38f, 0.4f}) p.prism(black(), {sx * 0.22f, 0.045f, z}, 0.045f, 0.03f, 0, 8);
+        p.box(darkSteel(), {sx * 0.22f, 0.08f, z + 0.02f}, {0.03f, 0.03f, 0.86f});
+        p.box(darkSteel(), {sx * 0.22f, 0.27f, z - 0.36f}, {0.03f, 0.4f, 0.03f});
+        for (float dz : {-0.38f, 0.4f}) p.prism(black(), {sx * 0.22f, 0.045f, z + dz}, 0.045f, 0.03f, 0, 8);
+        p.box(wire, {sx * 0.26f, 0.87f, z - 0.39f}, {0.02f, 0.05f, 0.06f});
     }
-    if (withHandle) {
-        for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * 0.26f, 0.87f, -0.39f}, {0.02f, 0.05f, 0.06f});
-        p.box(rgb(220, 40, 40), {0, 0.885f, -0.43f}, {0.56f, 0.03f, 0.03f});
-    }
+    p.box(rgb(220, 40, 40), {0, 0.885f, z - 0.43f}, {0.56f, 0.03f, 0.03f});
+}
+
+Piece trolley() {
+    Piece p("trolley");
+    trolleyParts(p, 0);
     return p;
 }
 
@@ -75,18 +76,7 @@ Piece trolleyBay() {
     }
     p.box(rgb(30, 110, 200), {0.58f, 0.8f, 1.15f}, {0.04f, 0.4f, 0.04f});
     p.box(rgb(30, 110, 200), {0.58f, 0.95f, 1.0f}, {0.03f, 0.1f, 0.3f});
-    // Trolleys nested 0.3 apart: rims, handle, chassis and castors.
-    for (float z : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
-        const glm::vec4 wire = steel();
-        for (float y : {0.45f, 0.85f})
-            for (float sx : {-1.0f, 1.0f}) p.box(wire, {sx * (y > 0.5f ? 0.28f : 0.24f), y, z}, {0.02f, 0.02f, 0.8f});
-        p.box(rgb(220, 40, 40), {0, 0.885f, z - 0.43f}, {0.56f, 0.03f, 0.03f});
-        for (float sx : {-1.0f, 1.0f}) {
-            p.box(darkSteel(), {sx * 0.22f, 0.08f, z}, {0.03f, 0.03f, 0.86f});
-            p.prism(black(), {sx * 0.22f, 0.045f, z - 0.38f}, 0.045f, 0.03f, 0, 8);
-        }
-        p.box(rgb(30, 110, 200), {0, 0.6f, z + 0.45f}, {0.2f, 0.12f, 0.01f});
-    }
+    for (float z : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) trolleyParts(p, z);
     return p;
 }
 
@@ -156,7 +146,7 @@ Piece checkout() {
 
 void addShopFittings(std::vector<Draft>& out) {
     using namespace shop_parts;
-    addFacing(out, trolleyBody("trolley", true));
+    addFacing(out, trolley());
     addFacing(out, trolleyBay());
     addFacing(out, shopShelves());
     addFacing(out, groceriesRow());
