@@ -4,6 +4,7 @@
 // plants, C's lift car, the stage-11 seats). Nothing here has a collider:
 // the places are what the eye sees, the goals are what the story reacts to.
 #include "content/MainSceneBuilder.h"
+#include "content/MainSceneFurnishings.h"
 #include "content/Places.h"
 #include "content/StageKit.h"
 #include "director/GameManager.h"
@@ -227,6 +228,11 @@ void MainSceneBuilder::buildPlaces() {
     for (const auto& [name, props] : places) {
         GameObject& root = object(name);
         for (const PropSpec& p : props) prop(p, &root, -1);
+    }
+    for (const Furnishing& f : furnishings()) {
+        GameObject* within = e_.findAnyByName(f.within);
+        if (!within) throw SceneBuildError("furnishings: no '" + f.within + "' for " + f.piece.name);
+        prop(f.piece, within, -1);
     }
 }
 
