@@ -10,6 +10,7 @@
 #include "director/CLProgress.h"
 #include "director/DirectorSceneCheck.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "director/Tutorials.h"
 #include "director/watchvideo.h"
 #include "platform/Animator.h"
@@ -385,9 +386,11 @@ void MainSceneBuilder::bindDirector(Button& button, const std::string& operation
 }
 
 void MainSceneBuilder::attachScripts(GameObject& o, const std::vector<std::string>& scripts, bool enabled) {
-    for (const std::string& script : scripts)
-        if (!attachSceneScript(o, script, enabled, *d_))
-            throw SceneBuildError("unknown script '" + script + "' for '" + o.name() + "'");
+    for (const std::string& script : scripts) {
+        const ScriptRegistry::Factory* make = sceneScripts().find(script);
+        if (!make) throw SceneBuildError("unknown script '" + script + "' for '" + o.name() + "'");
+        (*make)(o, enabled, *d_);
+    }
 }
 
 void MainSceneBuilder::nameObject(int stage, const std::string& name, GameObject& o) {

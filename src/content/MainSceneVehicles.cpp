@@ -7,6 +7,7 @@
 #include "characters/CarBehind.h"
 #include "content/MainSceneBuilder.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -157,22 +158,21 @@ void openDoorDuringTheOrbit(GameManager& d) {
 
 }  // namespace
 
-bool attachVehicleScript(GameObject& on, std::string_view className, bool enabled, GameManager&) {
-    if (className == "VehicleCamera") {
+void registerVehicleScripts(ScriptRegistry& registry) {
+    registry.add("VehicleCamera", [](GameObject& on, bool enabled, GameManager&) -> Component& {
         auto& camera = on.addComponent<VehicleCamera>();
         camera.lineOfSightMask = static_cast<int>(kDefaultLayer);
         camera.setEnabled(enabled);
-        return true;
-    }
-    if (className == "ControlTypeFull") {
+        return camera;
+    });
+    registry.add("ControlTypeFull", [](GameObject& on, bool enabled, GameManager&) -> Component& {
         auto& settings = on.addComponent<ControlTypeFull>();
         settings.controlMode = ControlMode::Touch;
         settings.gearMode = GearMode::Auto;
         buildControlSettings(on, settings);
         settings.setEnabled(enabled);
-        return true;
-    }
-    return false;
+        return settings;
+    });
 }
 
 void wireVehicles(const MainSceneBuilder&, GameManager& d) {
