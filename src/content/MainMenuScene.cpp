@@ -5,7 +5,7 @@
 
 #include "content/FrontEndProps.h"
 #include "content/FrontEndScenes.h"
-#include "content/FrontEndUi.h"
+#include "content/UiKit.h"
 #include "frontend/DailyRewardManage.h"
 #include "frontend/OnBoardMm.h"
 #include "frontend/RateUsStarManager.h"

@@ -1,4 +1,5 @@
 #include "content/MainSceneBuilder.h"
+#include "content/UiKit.h"
 
 #include <algorithm>
 
@@ -300,46 +301,6 @@ GameObject& MainSceneBuilder::prop(const PropSpec& desc, GameObject* parent, int
     addLook(o, desc.look, meshOnChild);
     attachScripts(o, desc.carries);
     return o;
-}
-
-UiRect& placeOnScreen(GameObject& o, ScreenRect rect) {
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor({0, 0});
-    r.setPivot({0, 0});
-    r.setPosition({rect.x, rect.y});
-    r.setSize({rect.width, rect.height});
-    return r;
-}
-
-void dressAsPanel(GameObject& o, Color colour) {
-    auto& image = o.addComponent<Image>();
-    image.setSprite(Sprite{o.name()});
-    image.setColor(colour);
-}
-
-GameObject& MainSceneBuilder::uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour,
-                                      bool active) {
-    GameObject& o = object(name, &parent, active);
-    placeOnScreen(o, rect);
-    dressAsPanel(o, colour);
-    return o;
-}
-
-Text& MainSceneBuilder::uiText(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& text,
-                               int size) {
-    GameObject& o = object(name, &parent);
-    placeOnScreen(o, rect);
-    auto& label = o.addComponent<Text>();
-    label.setText(text);
-    label.setFontSize(size);
-    return label;
-}
-
-Button& MainSceneBuilder::uiButton(const std::string& name, GameObject& parent, ScreenRect rect,
-                                   const std::string& label, bool active) {
-    GameObject& o = uiPanel(name, parent, rect, {0.95f, 0.95f, 0.95f, 1}, active);
-    if (!label.empty()) uiText(name + " label", o, {0, 0, rect.width, rect.height}, label, 22);
-    return o.addComponent<Button>();
 }
 
 // ---- bindings and scripts ----

@@ -1,4 +1,4 @@
-#include "content/FrontEndUi.h"
+#include "content/UiKit.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiRect.h"
 
 namespace bc::ui {
@@ -16,7 +17,7 @@ namespace {
 UiRect& placeAt(GameObject& o, const Place& place) {
     auto& rect = o.addComponent<UiRect>();
     rect.setAnchor(place.anchor);
-    rect.setPivot(place.anchor);
+    rect.setPivot(place.pivot);
     rect.setPosition(place.offset);
     rect.setSize(place.size);
     return rect;
@@ -24,15 +25,21 @@ UiRect& placeAt(GameObject& o, const Place& place) {
 
 }  // namespace
 
-GameObject& canvas(Engine& e, const std::string& name, int sortOrder) {
-    GameObject& root = e.createObject(name);
+GameObject& object(Engine& e, const std::string& name, GameObject* parent, bool active) {
+    GameObject& o = e.createObject(name, parent);
+    if (!active) o.setActive(false);
+    return o;
+}
+
+GameObject& canvas(Engine& e, const std::string& name, int sortOrder, GameObject* parent, bool active) {
+    GameObject& root = object(e, name, parent, active);
     root.addComponent<Canvas>().setSortOrder(sortOrder);
     root.addComponent<UiRect>().stretchToParent();
     return root;
 }
 
-GameObject& node(Engine& e, const std::string& name, GameObject& parent, const Place& place) {
-    GameObject& o = e.createObject(name, &parent);
+GameObject& node(Engine& e, const std::string& name, GameObject& parent, const Place& place, bool active) {
+    GameObject& o = object(e, name, &parent, active);
     placeAt(o, place);
     return o;
 }
@@ -41,21 +48,25 @@ GameObject& cover(Engine& e, const std::string& name, GameObject& parent, std::o
                   const std::string& sprite) {
     GameObject& o = e.createObject(name, &parent);
     o.addComponent<UiRect>().stretchToParent();
-    if (colour) {
-        auto& picture = o.addComponent<Image>();
-        picture.setColor(*colour);
-        picture.setSprite({sprite});
-    }
+    if (colour) picture(o, *colour, sprite);
     return o;
 }
 
+Image& picture(GameObject& o, Color colour, const std::string& sprite) {
+    auto& shown = o.addComponent<Image>();
+    shown.setColor(colour);
+    shown.setSprite({sprite});
+    return shown;
+}
+
 Image& image(Engine& e, const std::string& name, GameObject& parent, const Place& place, Color colour,
-             const std::string& sprite) {
-    GameObject& o = node(e, name, parent, place);
-    auto& picture = o.addComponent<Image>();
-    picture.setColor(colour);
-    picture.setSprite({sprite});
-    return picture;
+             const std::string& sprite, bool active) {
+    return picture(node(e, name, parent, place, active), colour, sprite);
+}
+
+GameObject& panel(Engine& e, const std::string& name, GameObject& parent, const Place& place, Color colour,
+                  bool active) {
+    return image(e, name, parent, place, colour, name, active).gameObject();
 }
 
 Text& label(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
@@ -66,6 +77,11 @@ Text& label(Engine& e, const std::string& name, GameObject& parent, const Place&
     t.setFontSize(fontSize);
     t.setColor(colour);
     return t;
+}
+
+Text& text(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
+           int fontSize) {
+    return label(e, name, parent, place, text, fontSize, kBlack);
 }
 
 Button& button(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& caption,
@@ -80,6 +96,17 @@ Button& button(Engine& e, const std::string& name, GameObject& parent, const Pla
         t.setColor(kWhite);
     }
     return o.addComponent<Button>();
+}
+
+Button& panelButton(Engine& e, const std::string& name, GameObject& parent, ScreenRect rect,
+                    const std::string& caption, bool active, ButtonFace face) {
+    GameObject& o = panel(e, name, parent, rect, face.colour, active);
+    if (!caption.empty()) text(e, name + " label", o, {0, 0, rect.width, rect.height}, caption, face.captionSize);
+    return o.addComponent<Button>();
+}
+
+Toggle& panelToggle(Engine& e, const std::string& name, GameObject& parent, const Place& place, Color colour) {
+    return panel(e, name, parent, place, colour).addComponent<Toggle>();
 }
 
 GameObject& modal(Engine& e, const std::string& name, GameObject& parent, Vec2 cardSize, const std::string& title) {
