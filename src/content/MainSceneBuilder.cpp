@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "characters/FollowPlayer.h"
+#include "characters/PersonSit.h"
+#include "characters/Woman.h"
+#include "characters/walkingPlayer.h"
 #include "content/MainSceneErrands.h"
 #include "content/MainScenePlay.h"
 #include "content/MainSceneVehicles.h"
@@ -31,6 +35,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "story/CustomCutScene.h"
+#include "story/Dealer.h"
 
 namespace bc::content {
 
@@ -98,6 +103,15 @@ float baseOffset(const Look& look) {
     return 0;
 }
 
+// The classes behind the director's switches of the avatars' scripts.
+void fillFamilyScripts(FamilyScripts& scripts) {
+    scripts.setType(FamilyScript::Woman, Woman::staticType());
+    scripts.setType(FamilyScript::FollowPlayer, FollowPlayer::staticType());
+    scripts.setType(FamilyScript::walkingPlayer, walkingPlayer::staticType());
+    scripts.setType(FamilyScript::PersonSit, PersonSit::staticType());
+    scripts.setType(FamilyScript::Dealer, Dealer::staticType());
+}
+
 }  // namespace
 
 MainSceneBuilder::MainSceneBuilder(Engine& engine, StageTables tables)
@@ -141,6 +155,7 @@ void MainSceneBuilder::buildDirector() {
     own_->addComponent<Tutorials>();
     own_->addComponent<watchvideo>();
     own_->addComponent<CustomCutScene>();
+    fillFamilyScripts(d_->familyScripts);
     d_->temp = 1;
     d_->x = 1;  // the in-stage tutorial is off: stage 0's pages teach the same
     d_->tutorialShowing = false;

@@ -31,5 +31,23 @@ TEST_F(SceneScripts, EachNameAttachesItsOwnClassEnabledAsAsked) {
     engine.step();
 }
 
+// The director switches the avatars' scripts by the classes the builder
+// filled in: each is the class of the script's name, and a switch in the
+// game scene reaches the script the family carries.
+TEST_F(SceneScripts, TheDirectorsSwitchesHaveTheClassesOfTheirNames) {
+    ASSERT_TRUE(loadStage(0));
+    const FamilyScripts& scripts = gm().familyScripts;
+    for (int k = 0; k < kFamilyScriptCount; ++k) {
+        const auto script = static_cast<FamilyScript>(k);
+        ASSERT_NE(scripts.type(script), nullptr) << familyScriptName(script);
+        EXPECT_STREQ(scripts.type(script)->name(), familyScriptName(script));
+    }
+    bc::Behaviour* follower = scripts.on(gm().partner(), FamilyScript::FollowPlayer);
+    ASSERT_NE(follower, nullptr);
+    const bool was = follower->enabled();
+    scripts.setEnabled(gm().partner(), FamilyScript::FollowPlayer, !was);
+    EXPECT_EQ(follower->enabled(), !was);
+}
+
 }  // namespace
 }  // namespace content_test
