@@ -24,9 +24,9 @@
 //
 // Calls on scripts of later parts of the game (Woman, BoarderHandle, the
 // conversations' operations on the director...) are bound when the scene
-// carries them and otherwise listed as pending; the scripts themselves are
-// attached through attachSceneScript (SceneScripts.h) at the places the
-// tables name.
+// carries them and otherwise listed as pending; the scripts themselves come
+// from the one registry of scene scripts (SceneScripts.h) at the places the
+// tables name. The UI is made with the kit of every scene builder (UiKit.h).
 #include <functional>
 #include <map>
 #include <optional>

@@ -79,6 +79,15 @@ Text& label(Engine& e, const std::string& name, GameObject& parent, const Place&
     return t;
 }
 
+Text& caption(Engine& e, const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+              Color colour) {
+    auto& t = cover(e, name, parent).addComponent<Text>();
+    t.setText(text);
+    t.setFontSize(fontSize);
+    t.setColor(colour);
+    return t;
+}
+
 Text& text(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
            int fontSize) {
     return label(e, name, parent, place, text, fontSize, kBlack);
@@ -88,13 +97,7 @@ Button& button(Engine& e, const std::string& name, GameObject& parent, const Pla
                Color colour, const std::string& sprite) {
     Image& face = image(e, name, parent, place, colour, sprite);
     GameObject& o = face.gameObject();
-    if (!caption.empty()) {
-        GameObject& text = cover(e, "Label", o);
-        auto& t = text.addComponent<Text>();
-        t.setText(caption);
-        t.setFontSize(static_cast<int>(std::min(30.0f, place.size.y * 0.45f)));
-        t.setColor(kWhite);
-    }
+    if (!caption.empty()) ui::caption(e, "Label", o, caption, static_cast<int>(std::min(30.0f, place.size.y * 0.45f)), kWhite);
     return o.addComponent<Button>();
 }
 

@@ -97,6 +97,9 @@ GameObject& panel(Engine& e, const std::string& name, GameObject& parent, const 
 // A text label.
 Text& label(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
             int fontSize, Color colour = kInk);
+// A text covering its parent (a button's or a panel's caption).
+Text& caption(Engine& e, const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+              Color colour = kInk);
 // A text in the game scene's black.
 Text& text(Engine& e, const std::string& name, GameObject& parent, const Place& place, const std::string& text,
            int fontSize = 24);
