@@ -305,8 +305,6 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
         refreshBox(s);
-        // The sphere test first: it is cheaper than asking what the box is,
-        // and most boxes lie far off the line of sight.
         if (!segmentNears(s.box.center, s.reach, eye, direction, length) || blocksView(r->gameObject())) continue;
         float hitAt = 0;
         Vec3 normal;
