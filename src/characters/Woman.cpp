@@ -166,7 +166,7 @@ void Woman::car(bc::GameObject& goal) {
     show(GM->Indoor, false);
     joystickOff();
     setPartEnabled<bc::CarController>(GM->car(), true);
-    setScriptEnabled(GM->partner(), "walkingPlayer", false);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::walkingPlayer, false);
     setPartEnabled<bc::NavAgent>(GM->partner(), false);
     joystickOff();
     show(GM->sitCarbtn, true);
@@ -227,7 +227,7 @@ void Woman::dealerTalk(bc::GameObject& goal) {
     bc::GameObject* player = GM->playerAvatar();
     placeAt(*player, goal);
     if (bc::GameObject* side = player->child(3)) GM->partner()->transform().setPosition(side->transform().position());
-    setFollowTarget(GM->partner(), "FollowPlayer", &GM->Dealer->transform());
+    GM->familyScripts.setFollowTarget(GM->partner(), FamilyScript::FollowPlayer, &GM->Dealer->transform());
     if (!opensDealerTalk(gameObject().name())) return;
     GM->dealerTalk();
     consumeGoal(goal);

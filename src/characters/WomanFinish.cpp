@@ -89,7 +89,7 @@ void Woman::finishOnFoot() {
     bc::GameObject* partner = GM->partner();
     setPartEnabled<bc::NavAgent>(partner, false);
     setPartEnabled<bc::NavAgent>(player, false);
-    setScriptEnabled(partner, "FollowPlayer", false);
+    GM->familyScripts.setEnabled(partner, FamilyScript::FollowPlayer, false);
     setPartEnabled<bc::CharacterAiDriver>(player, false);
     setPartEnabled<bc::CharacterUserInput>(player, true);
     GM->map->getComponent<bc::Minimap>()->setPlayer(&player->transform());

@@ -140,7 +140,7 @@ bc::Sequence Woman::wait0() {
     GM->GUION();
     show(GM->joystick, true);
     coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::FollowPlayer, true);
     setBools(followerAnimator(GM->partner()), {{"walk", true}});
     endStop();
 }
@@ -164,7 +164,7 @@ bc::Sequence Woman::wait1() {
     GM->inDialogue = false;
     show(GM->joystick, true);
     coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::FollowPlayer, true);
     setPartEnabled<bc::CharacterAiDriver>(GM->playerAvatar(), true);
     endStop();
 }
@@ -205,7 +205,7 @@ bc::Sequence Woman::wait3() {
     show(GM->joystick, true);
     GM->inDialogue = false;
     coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::FollowPlayer, true);
     setPartEnabled<bc::CharacterAiDriver>(GM->playerAvatar(), true);
     setBools(followerAnimator(GM->partner()), {{"walk", true}});
     endStop();
@@ -243,7 +243,7 @@ bc::Sequence Woman::waits() {
 bc::Sequence Woman::sitOnChair() {
     co_await bc::wait(1);
     bc::GameObject* partner = GM->partner();
-    setScriptEnabled(partner, "FollowPlayer", false);
+    GM->familyScripts.setEnabled(partner, FamilyScript::FollowPlayer, false);
     setPartEnabled<bc::NavAgent>(partner, false);
     if (bc::GameObject* seat = GM->stageChild(1)) placeAt(*partner, *seat);
     setBools(ownAnimator(partner), {{"walk", false}, {"run", false}, {"sit", true}});
@@ -316,8 +316,8 @@ void Woman::walkOnTogether() {
     GM->inDialogue = false;
     show(GM->joystick, true);
     coupleAgentsOn();
-    setScriptEnabled(GM->partner(), "FollowPlayer", true);
-    setScriptEnabled(GM->playerAvatar(), "FollowPlayer", true);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::FollowPlayer, true);
+    GM->familyScripts.setEnabled(GM->playerAvatar(), FamilyScript::FollowPlayer, true);
     setBools(followerAnimator(GM->playerAvatar()), {{"walk", true}});
     setBools(followerAnimator(GM->partner()), {{"walk", true}});
     endStop();

@@ -3,6 +3,7 @@
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
 #include "content/LoadingScene.h"
+#include "content/UiKit.h"
 #include "frontend/InternetChecker.h"
 #include "frontend/StartGame.h"
 #include "frontend/TestScript.h"
@@ -20,21 +21,10 @@ namespace {
 constexpr int kConnectionPanelSortOrder = 1000;
 
 GameObject& buildConnectionPanel(Engine& e, GameObject& parent) {
-    GameObject& panel = e.createObject("ConnectionProblemPanel", &parent);
-    panel.addComponent<Canvas>().setSortOrder(kConnectionPanelSortOrder);
-    panel.addComponent<UiRect>().stretchToParent();
-    Image& shade = panel.addComponent<Image>();
-    shade.setSprite(Sprite{"panel"});
-    shade.setColor(Color{0, 0, 0, 0.85f});
-
-    GameObject& message = e.createObject("ConnectionProblemText", &panel);
-    UiRect& rect = message.addComponent<UiRect>();
-    rect.setSize(Vec2{900, 160});
-    Text& text = message.addComponent<Text>();
-    text.setText("No internet connection. Please check your connection and try again.");
-    text.setFontSize(36);
-    text.setColor(Color{1, 1, 1, 1});
-    panel.setActive(false);
+    GameObject& panel = ui::canvas(e, "ConnectionProblemPanel", kConnectionPanelSortOrder, &parent, false);
+    ui::picture(panel, Color{0, 0, 0, 0.85f}, "panel");
+    ui::label(e, "ConnectionProblemText", panel, ui::centre({0, 0}, {900, 160}),
+              "No internet connection. Please check your connection and try again.", 36, ui::kWhite);
     return panel;
 }
 
@@ -55,11 +45,8 @@ void buildBootScene(Engine& e) {
 }
 
 void buildMainMenuPlaceholder(Engine& e) {
-    GameObject& canvas = e.createObject("MainMenuPlaceholder");
-    canvas.addComponent<Canvas>();
-    GameObject& label = e.createObject("MainMenuPlaceholderText", &canvas);
-    label.addComponent<UiRect>().setSize(Vec2{900, 120});
-    label.addComponent<Text>().setText("Main menu placeholder");
+    GameObject& canvas = ui::canvas(e, "MainMenuPlaceholder");
+    ui::text(e, "MainMenuPlaceholderText", canvas, ui::centre({0, 0}, {900, 120}), "Main menu placeholder");
 }
 
 void registerAdsScenes(Engine& engine) {

@@ -7,7 +7,7 @@
 
 #include "content/FrontEndProps.h"
 #include "content/FrontEndScenes.h"
-#include "content/FrontEndUi.h"
+#include "content/UiKit.h"
 #include "frontend/CLManager.h"
 #include "frontend/OnBoardCr.h"
 #include "frontend/TakeScreenshot.h"

@@ -7,7 +7,7 @@
 #include "content/CarPalette.h"
 #include "content/FrontEndProps.h"
 #include "content/FrontEndScenes.h"
-#include "content/FrontEndUi.h"
+#include "content/UiKit.h"
 #include "frontend/Gameplay.h"
 #include "frontend/OnBoardIn.h"
 #include "frontend/TakeScreenshot.h"

@@ -1,5 +1,6 @@
 #include "content/LoadingScene.h"
 
+#include "content/UiKit.h"
 #include "frontend/loadingscene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
@@ -10,24 +11,15 @@
 namespace bc {
 
 void buildLoadingScene(Engine& e) {
-    GameObject& canvas = e.createObject("LoadingCanvas");
-    canvas.addComponent<Canvas>();
-    canvas.addComponent<UiRect>().stretchToParent();
-    canvas.addComponent<Image>().setColor(Color{0.1f, 0.1f, 0.15f, 1});
+    GameObject& canvas = ui::canvas(e, "LoadingCanvas");
+    ui::picture(canvas, Color{0.1f, 0.1f, 0.15f, 1});
 
-    GameObject& bar = e.createObject("LoadingBar", &canvas);
-    UiRect& rect = bar.addComponent<UiRect>();
-    rect.setAnchor(Vec2{0.5f, 0.85f});
-    rect.setSize(Vec2{800, 32});
-    Image& fill = bar.addComponent<Image>();
-    fill.setSprite(Sprite{"loading_bar"});
-    fill.setColor(Color{0.3f, 0.8f, 0.3f, 1});
+    Image& fill = ui::image(e, "LoadingBar", canvas, ui::Place({0.5f, 0.85f}, {0, 0}, {800, 32}).pivotAt({0.5f, 0.5f}),
+                            Color{0.3f, 0.8f, 0.3f, 1}, "loading_bar");
     fill.setFillMethod(Image::FillMethod::Horizontal);
     fill.setFillAmount(0);
 
-    GameObject& label = e.createObject("LoadingText", &canvas);
-    label.addComponent<UiRect>().setSize(Vec2{400, 60});
-    label.addComponent<Text>().setText("Loading...");
+    ui::text(e, "LoadingText", canvas, ui::centre({0, 0}, {400, 60}), "Loading...");
 
     e.createObject("LoadingScene").addComponent<loadingscene>().loadingbarslider = &fill;
 }

@@ -5,7 +5,7 @@
 
 #include "content/FrontEndProps.h"
 #include "content/FrontEndScenes.h"
-#include "content/FrontEndUi.h"
+#include "content/UiKit.h"
 #include "frontend/DailyRewardManage.h"
 #include "frontend/OnBoardMm.h"
 #include "frontend/RateUsStarManager.h"
@@ -79,7 +79,9 @@ void buildDailyReward(Engine& e, GameObject& parent) {
         dayObject.addComponent<Animator>();
         GameObject& coin = image(e, "Coin", dayObject, top({0, 8}, {48, 48}), kGold, "coin").gameObject();
         // It spins while its day can be claimed (the daily reward enables it).
-        coin.addComponent<CoinRotate>().setEnabled(false);
+        auto& spin = coin.addComponent<CoinRotate>();
+        spin.setEnabled(false);
+        daily.coinSpins.emplace_back(spin);
         std::string amount = "+";  // appended, not "+" + ...: GCC 12 warns falsely about the latter here
         amount += std::to_string(kDayRewards[i]);
         label(e, "Amount", dayObject, bottom({0, -24}, {110, 30}), amount, 24, kWhite);

@@ -1,7 +1,12 @@
 #include "content/MainSceneBuilder.h"
+#include "content/UiKit.h"
 
 #include <algorithm>
 
+#include "characters/FollowPlayer.h"
+#include "characters/PersonSit.h"
+#include "characters/Woman.h"
+#include "characters/walkingPlayer.h"
 #include "content/MainSceneErrands.h"
 #include "content/MainScenePlay.h"
 #include "content/MainSceneVehicles.h"
@@ -10,6 +15,7 @@
 #include "director/CLProgress.h"
 #include "director/DirectorSceneCheck.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "director/Tutorials.h"
 #include "director/watchvideo.h"
 #include "platform/Animator.h"
@@ -29,6 +35,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "story/CustomCutScene.h"
+#include "story/Dealer.h"
 
 namespace bc::content {
 
@@ -96,6 +103,15 @@ float baseOffset(const Look& look) {
     return 0;
 }
 
+// The classes behind the director's switches of the avatars' scripts.
+void fillFamilyScripts(FamilyScripts& scripts) {
+    scripts.setType(FamilyScript::Woman, Woman::staticType());
+    scripts.setType(FamilyScript::FollowPlayer, FollowPlayer::staticType());
+    scripts.setType(FamilyScript::walkingPlayer, walkingPlayer::staticType());
+    scripts.setType(FamilyScript::PersonSit, PersonSit::staticType());
+    scripts.setType(FamilyScript::Dealer, Dealer::staticType());
+}
+
 }  // namespace
 
 MainSceneBuilder::MainSceneBuilder(Engine& engine, StageTables tables)
@@ -139,6 +155,7 @@ void MainSceneBuilder::buildDirector() {
     own_->addComponent<Tutorials>();
     own_->addComponent<watchvideo>();
     own_->addComponent<CustomCutScene>();
+    fillFamilyScripts(d_->familyScripts);
     d_->temp = 1;
     d_->x = 1;  // the in-stage tutorial is off: stage 0's pages teach the same
     d_->tutorialShowing = false;
@@ -301,46 +318,6 @@ GameObject& MainSceneBuilder::prop(const PropSpec& desc, GameObject* parent, int
     return o;
 }
 
-UiRect& placeOnScreen(GameObject& o, ScreenRect rect) {
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor({0, 0});
-    r.setPivot({0, 0});
-    r.setPosition({rect.x, rect.y});
-    r.setSize({rect.width, rect.height});
-    return r;
-}
-
-void dressAsPanel(GameObject& o, Color colour) {
-    auto& image = o.addComponent<Image>();
-    image.setSprite(Sprite{o.name()});
-    image.setColor(colour);
-}
-
-GameObject& MainSceneBuilder::uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour,
-                                      bool active) {
-    GameObject& o = object(name, &parent, active);
-    placeOnScreen(o, rect);
-    dressAsPanel(o, colour);
-    return o;
-}
-
-Text& MainSceneBuilder::uiText(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& text,
-                               int size) {
-    GameObject& o = object(name, &parent);
-    placeOnScreen(o, rect);
-    auto& label = o.addComponent<Text>();
-    label.setText(text);
-    label.setFontSize(size);
-    return label;
-}
-
-Button& MainSceneBuilder::uiButton(const std::string& name, GameObject& parent, ScreenRect rect,
-                                   const std::string& label, bool active) {
-    GameObject& o = uiPanel(name, parent, rect, {0.95f, 0.95f, 0.95f, 1}, active);
-    if (!label.empty()) uiText(name + " label", o, {0, 0, rect.width, rect.height}, label, 22);
-    return o.addComponent<Button>();
-}
-
 // ---- bindings and scripts ----
 
 Component* MainSceneBuilder::componentNamed(GameObject& o, const std::string& script) const {
@@ -385,9 +362,11 @@ void MainSceneBuilder::bindDirector(Button& button, const std::string& operation
 }
 
 void MainSceneBuilder::attachScripts(GameObject& o, const std::vector<std::string>& scripts, bool enabled) {
-    for (const std::string& script : scripts)
-        if (!attachSceneScript(o, script, enabled, *d_))
-            throw SceneBuildError("unknown script '" + script + "' for '" + o.name() + "'");
+    for (const std::string& script : scripts) {
+        const ScriptRegistry::Factory* make = sceneScripts().find(script);
+        if (!make) throw SceneBuildError("unknown script '" + script + "' for '" + o.name() + "'");
+        (*make)(o, enabled, *d_);
+    }
 }
 
 void MainSceneBuilder::nameObject(int stage, const std::string& name, GameObject& o) {

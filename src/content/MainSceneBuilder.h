@@ -24,9 +24,9 @@
 //
 // Calls on scripts of later parts of the game (Woman, BoarderHandle, the
 // conversations' operations on the director...) are bound when the scene
-// carries them and otherwise listed as pending; the scripts themselves are
-// attached through attachSceneScript (SceneScripts.h) at the places the
-// tables name.
+// carries them and otherwise listed as pending; the scripts themselves come
+// from the one registry of scene scripts (SceneScripts.h) at the places the
+// tables name. The UI is made with the kit of every scene builder (UiKit.h).
 #include <functional>
 #include <map>
 #include <optional>
@@ -57,12 +57,6 @@ namespace bc::content {
 // The whole screen of the HUD canvas, and the board colour its panels share.
 inline constexpr ScreenRect kScreen{0, 0, 1280, 720};
 inline constexpr Color kBoard{0.98f, 0.95f, 0.85f, 1};
-
-// Places a UI object at `rect` (pixels of the reference screen from its
-// parent's top-left corner).
-UiRect& placeOnScreen(GameObject& o, ScreenRect rect);
-// Gives it a picture: the sprite of its own name in `colour`.
-void dressAsPanel(GameObject& o, Color colour);
 
 class MainSceneBuilder {
 public:
@@ -133,7 +127,8 @@ private:
     void placeStart(const StageTable& table);
 
 public:
-    // Shared helpers of the part files.
+    // Shared helpers of the part files (the UI comes from the kit, content/UiKit.h).
+    Engine& engine() const { return e_; }
     GameObject& object(const std::string& name, GameObject* parent = nullptr, bool active = true);
     GameObject& prop(const PropSpec& desc, GameObject* parent, int stage);
     void addLook(GameObject& o, const Look& look, bool onChild);
@@ -141,12 +136,6 @@ public:
     MaterialRef material(Paint paint);
     Camera& addCamera(GameObject& o, float depth);
     void place(GameObject& o, const Pose& pose);
-
-    // UI on the 1280x720 reference screen.
-    GameObject& uiPanel(const std::string& name, GameObject& parent, ScreenRect rect, Color colour, bool active = true);
-    Text& uiText(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& text, int size = 24);
-    Button& uiButton(const std::string& name, GameObject& parent, ScreenRect rect, const std::string& label,
-                     bool active = true);
 
     // Binds a button to an operation of the component of class `script` on
     // `on`; pending when the scene does not carry it yet.

@@ -9,6 +9,7 @@
 #include "content/MainSceneBuilder.h"
 #include "content/StageTable.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "platform/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
@@ -45,41 +46,18 @@ T& add(GameObject& on, bool enabled) {
 }
 
 template <class T>
-bool attachPlain(GameObject& on, bool enabled) {
-    add<T>(on, enabled);
-    return true;
+ScriptRegistry::Factory plain() {
+    return [](GameObject& on, bool enabled, GameManager&) -> Component& { return add<T>(on, enabled); };
 }
 
+// A trigger script that tells the director.
 template <class T>
-bool attachTrigger(GameObject& on, bool enabled, GameManager& d) {
-    add<T>(on, enabled).GM = &d;
-    return true;
-}
-
-using Attach = std::function<bool(GameObject&, bool, GameManager&)>;
-
-const std::map<std::string, Attach, std::less<>>& attachers() {
-    static const std::map<std::string, Attach, std::less<>> table{
-        {"PickObject", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<PickObject>(on, enabled, d); }},
-        {"OnTriggerotherObject",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& partner = add<OnTriggerotherObject>(on, enabled);
-             partner.GM = &d;
-             partner.PickAnimation = kPartnerClip;
-             return true;
-         }},
-        {"HandObjects", [](GameObject& on, bool enabled, GameManager&) { return attachPlain<HandObjects>(on, enabled); }},
-        {"Grabber", [](GameObject& on, bool enabled, GameManager&) { return attachPlain<Grabber>(on, enabled); }},
-        {"Opendoor", [](GameObject& on, bool enabled, GameManager&) { return attachPlain<Opendoor>(on, enabled); }},
-        {"sitOnLift", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<sitOnLift>(on, enabled, d); }},
-        {"picCard", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<picCard>(on, enabled, d); }},
-        {"FoundCard", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<FoundCard>(on, enabled, d); }},
-        {"withdrawCashe",
-         [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<withdrawCashe>(on, enabled, d); }},
-        {"PushCart", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<PushCart>(on, enabled, d); }},
-        {"BuyItems", [](GameObject& on, bool enabled, GameManager& d) { return attachTrigger<BuyItems>(on, enabled, d); }},
+ScriptRegistry::Factory trigger() {
+    return [](GameObject& on, bool enabled, GameManager& d) -> Component& {
+        T& script = add<T>(on, enabled);
+        script.GM = &d;
+        return script;
     };
-    return table;
 }
 
 // ---- finding what the tables built ----
@@ -188,9 +166,23 @@ void wireDoor(Opendoor& door) {
 
 }  // namespace
 
-bool attachErrandScript(GameObject& on, std::string_view className, bool enabled, GameManager& director) {
-    auto it = attachers().find(className);
-    return it != attachers().end() && it->second(on, enabled, director);
+void registerErrandScripts(ScriptRegistry& registry) {
+    registry.add("PickObject", trigger<PickObject>());
+    registry.add("OnTriggerotherObject", [](GameObject& on, bool enabled, GameManager& d) -> Component& {
+        auto& partner = add<OnTriggerotherObject>(on, enabled);
+        partner.GM = &d;
+        partner.PickAnimation = kPartnerClip;
+        return partner;
+    });
+    registry.add("HandObjects", plain<HandObjects>());
+    registry.add("Grabber", plain<Grabber>());
+    registry.add("Opendoor", plain<Opendoor>());
+    registry.add("sitOnLift", trigger<sitOnLift>());
+    registry.add("picCard", trigger<picCard>());
+    registry.add("FoundCard", trigger<FoundCard>());
+    registry.add("withdrawCashe", trigger<withdrawCashe>());
+    registry.add("PushCart", trigger<PushCart>());
+    registry.add("BuyItems", trigger<BuyItems>());
 }
 
 void wireErrands(const MainSceneBuilder& builder, GameManager& director) {

@@ -13,9 +13,8 @@
 // ("Pick_Button of pair p"); the switches (EnableDisableObjects) and the
 // hand items of the pick-up spots of stages 5, 10 and 14 as the storyboard
 // lays them out; and each door's animator and the sensor it opens with.
-#include <string_view>
-
 class GameManager;
+class ScriptRegistry;
 
 namespace bc {
 class GameObject;
@@ -25,9 +24,8 @@ namespace bc::content {
 
 class MainSceneBuilder;
 
-// Adds one of those scripts to `on` with its scene values; false for any
-// other class.
-bool attachErrandScript(GameObject& on, std::string_view className, bool enabled, GameManager& director);
+// Registers those scripts, each added with its scene values.
+void registerErrandScripts(ScriptRegistry& registry);
 
 // After the family, the buttons and the stages are built. Throws
 // bc::SceneBuildError naming the first thing missing.

@@ -4,6 +4,7 @@
 // shows later; the joystick and the map frame are laid out as the director
 // reaches them (joystick 0/0/0 the stick, map 0, 0/0, 0/1 and 1).
 #include "content/MainSceneBuilder.h"
+#include "content/UiKit.h"
 #include "director/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -38,17 +39,13 @@ constexpr float kUnderMap = kBelowBanner + kMapHeader + kMapSide + kMapRim + 12;
 // A panel without a picture name, for pieces too thin or too plain to
 // carry one.
 GameObject& blankPanel(MainSceneBuilder& b, const std::string& name, GameObject& parent, ScreenRect rect, Color colour) {
-    GameObject& o = b.uiPanel(name, parent, rect, colour);
-    o.getComponent<Image>()->setSprite(Sprite{});
-    return o;
+    return ui::image(b.engine(), name, parent, rect, colour).gameObject();
 }
 
 }  // namespace
 
 void MainSceneBuilder::buildHud() {
-    GameObject& canvas = object("HUD");
-    canvas.addComponent<Canvas>().setSortOrder(0);
-    canvas.addComponent<UiRect>().stretchToParent();
+    GameObject& canvas = ui::canvas(e_, "HUD", 0);
     hud_ = &canvas;
     nameObject(-1, "HUD", canvas);
     buildMinimapFrame(canvas);
@@ -56,14 +53,12 @@ void MainSceneBuilder::buildHud() {
     buildPauseAndInfoButtons(canvas);
     buildJoystick(canvas);
 
-    GameObject& car = object("car controls");
-    car.addComponent<Canvas>().setSortOrder(1);
-    car.addComponent<UiRect>().stretchToParent();
+    GameObject& car = ui::canvas(e_, "car controls", 1);
     d_->carControlsCanvas = car.getComponent<Canvas>();
-    uiPanel("throttle", car, {1130, 470, 110, 200}, kStick);
-    uiPanel("brake", car, {1000, 560, 110, 110}, kStick);
-    uiPanel("steering", car, {40, 500, 260, 170}, kStick);
-    GameObject& settings = uiPanel("car settings", car, {1200, kUnderMap + 60, 70, 70}, kHudPanel);
+    ui::panel(e_, "throttle", car, {1130, 470, 110, 200}, kStick);
+    ui::panel(e_, "brake", car, {1000, 560, 110, 110}, kStick);
+    ui::panel(e_, "steering", car, {40, 500, 260, 170}, kStick);
+    GameObject& settings = ui::panel(e_, "car settings", car, {1200, kUnderMap + 60, 70, 70}, kHudPanel);
     settings.addComponent<Button>();
     attachScripts(settings, {"ControlTypeFull"});
 }
@@ -77,17 +72,12 @@ void MainSceneBuilder::buildHud() {
 // show the whole frame. The map draws the player's heading arrow itself and
 // a square map needs no mask, so those two images are clear.
 void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
-    GameObject& map = object("map", &canvas);
-    auto& rect = map.addComponent<UiRect>();
-    rect.setAnchor({0, 0});
-    rect.setPivot({0, 0});
-    rect.setPosition({kScreen.width - kMapSide - kMapRim - 8, kBelowBanner + kMapHeader});
-    rect.setSize({kMapSide, kMapSide});
+    GameObject& map = ui::node(e_, "map", canvas, {kScreen.width - kMapSide - kMapRim - 8, kBelowBanner + kMapHeader, kMapSide, kMapSide});
     map.addComponent<Minimap>().setZoom(2.0f);
 
     const float outerWidth = kMapSide + 2 * kMapRim;
-    GameObject& frame = uiPanel("map frame", map, {-kMapRim, -kMapHeader, outerWidth, kMapHeader}, kMapFrame);
-    Text& north = uiText("map north", frame, {0, 0, outerWidth, kMapHeader}, "N", 20);
+    GameObject& frame = ui::panel(e_, "map frame", map, {-kMapRim, -kMapHeader, outerWidth, kMapHeader}, kMapFrame);
+    Text& north = ui::text(e_, "map north", frame, {0, 0, outerWidth, kMapHeader}, "N", 20);
     north.setColor({1, 1, 1, 1});
     GameObject& rim = north.gameObject();
     // The pieces overlap a little outside the map, so their rounded
@@ -102,15 +92,15 @@ void MainSceneBuilder::buildMinimapFrame(GameObject& canvas) {
 }
 
 void MainSceneBuilder::buildTimerAndCoins(GameObject& canvas) {
-    GameObject& bar = uiPanel("TimerBar", canvas, {560, kBelowBanner, 160, 52}, kHudPanel);
+    GameObject& bar = ui::panel(e_, "TimerBar", canvas, {560, kBelowBanner, 160, 52}, kHudPanel);
     d_->TimerBar = &bar;
-    d_->timer_Text = &uiText("timer_Text", bar, {0, 0, 160, 52}, "05:00", 30);
+    d_->timer_Text = &ui::text(e_, "timer_Text", bar, {0, 0, 160, 52}, "05:00", 30);
     d_->timer_Text->setColor({1, 1, 1, 1});
 
-    GameObject& coins = uiPanel("scoreBg", canvas, {kRightOfRectangle, kBelowBanner, 190, 52}, kHudPanel);
+    GameObject& coins = ui::panel(e_, "scoreBg", canvas, {kRightOfRectangle, kBelowBanner, 190, 52}, kHudPanel);
     d_->scoreBg = &coins;
-    uiPanel("coin icon", coins, {8, 8, 36, 36}, {1.0f, 0.8f, 0.1f, 1});
-    d_->ScoreText = &uiText("ScoreText", coins, {50, 0, 130, 52}, "0", 30);
+    ui::panel(e_, "coin icon", coins, {8, 8, 36, 36}, {1.0f, 0.8f, 0.1f, 1});
+    d_->ScoreText = &ui::text(e_, "ScoreText", coins, {50, 0, 130, 52}, "0", 30);
     d_->ScoreText->setColor({1, 1, 1, 1});
 }
 
@@ -118,12 +108,12 @@ void MainSceneBuilder::buildTimerAndCoins(GameObject& canvas) {
 // hides with it; it says what it does.
 void MainSceneBuilder::buildPauseAndInfoButtons(GameObject& canvas) {
     const float left = kScreen.width - kMapSide - 2 * kMapRim - 8;
-    Button& pause = uiButton("pausebutton", canvas, {left, kUnderMap, 72, 72}, "II");
+    Button& pause = ui::panelButton(e_, "pausebutton", canvas, {left, kUnderMap, 72, 72}, "II");
     bindDirector(pause, "PauseMenue");
     d_->pausebutton = &pause.gameObject();
-    Button& recentre = uiButton("recentre", pause.gameObject(), {0, 84, 152, 48}, "Camera behind");
+    Button& recentre = ui::panelButton(e_, "recentre", pause.gameObject(), {0, 84, 152, 48}, "Camera behind");
     bindDirector(recentre, "FCameOnOf");
-    Button& info = uiButton("Infobtn", canvas, {left + 80, kUnderMap, 72, 72}, "i");
+    Button& info = ui::panelButton(e_, "Infobtn", canvas, {left + 80, kUnderMap, 72, 72}, "i");
     bindDirector(info, "InfoFunction");
     d_->Infobtn = &info.gameObject();
 }
@@ -131,13 +121,12 @@ void MainSceneBuilder::buildPauseAndInfoButtons(GameObject& canvas) {
 // joystick/0/0/0 is the stick control itself; the run button (held to run)
 // sits beside it and shows with it.
 void MainSceneBuilder::buildJoystick(GameObject& canvas) {
-    GameObject& joystick = uiPanel("joystick", canvas, {50, 450, 220, 220}, {0, 0, 0, 0});
-    GameObject& area = uiPanel("stick area", joystick, {0, 0, 220, 220}, kStick);
-    GameObject& base = uiPanel("stick base", area, {60, 60, 100, 100}, kStick);
-    uiPanel("stick control", base, {20, 20, 60, 60}, {1, 1, 1, 0.9f});
-    GameObject& run = uiPanel("run button", joystick, {1040, 60, 120, 120}, kStick);
-    uiText("run label", run, {0, 0, 120, 120}, "RUN", 26);
-    auto& hold = run.addComponent<Toggle>();
+    GameObject& joystick = ui::panel(e_, "joystick", canvas, {50, 450, 220, 220}, {0, 0, 0, 0});
+    GameObject& area = ui::panel(e_, "stick area", joystick, {0, 0, 220, 220}, kStick);
+    GameObject& base = ui::panel(e_, "stick base", area, {60, 60, 100, 100}, kStick);
+    ui::panel(e_, "stick control", base, {20, 20, 60, 60}, {1, 1, 1, 0.9f});
+    auto& hold = ui::panelToggle(e_, "run button", joystick, {1040, 60, 120, 120}, kStick);
+    ui::text(e_, "run label", hold.gameObject(), {0, 0, 120, 120}, "RUN", 26);
     hold.bind(*d_, "RumMe");    // 1 while held, 0 when let go
     hold.bind(*d_, "Running");  // its click sound
     d_->joystick = &joystick;

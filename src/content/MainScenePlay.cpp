@@ -23,6 +23,7 @@
 #include "content/MainSceneBuilder.h"
 #include "content/StageTables.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
@@ -45,12 +46,18 @@ T& ensure(GameObject& on) {
     return on.addComponent<T>();
 }
 
+// The script T added to `on` after the parts it needs on its own object
+// (a body, an agent), given its values, then enabled or not.
 template <class T>
-bool attachEnabled(GameObject& on, bool enabled, const std::function<void(T&)>& values = {}) {
-    T& script = on.addComponent<T>();
-    if (values) values(script);
-    script.setEnabled(enabled);
-    return true;
+ScriptRegistry::Factory attachEnabled(std::function<void(T&, GameManager&)> values = {},
+                                      std::function<void(GameObject&)> parts = {}) {
+    return [values, parts](GameObject& on, bool enabled, GameManager& d) -> Component& {
+        if (parts) parts(on);
+        T& script = on.addComponent<T>();
+        if (values) values(script, d);
+        script.setEnabled(enabled);
+        return script;
+    };
 }
 
 void forEachProp(const PropSpec& p, const std::function<void(const PropSpec&)>& fn);
@@ -178,39 +185,32 @@ void aimScripts(const MainSceneBuilder& b, int stage) {
 
 }  // namespace
 
-bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, GameManager& d) {
-    if (className == "Cameraaa") return attachEnabled<Cameraaa>(on, enabled);
-    if (className == "cameWork") return attachEnabled<cameWork>(on, enabled);
-    if (className == "videoCamera") return attachEnabled<videoCamera>(on, enabled);
-    if (className == "sheCuts") return attachEnabled<sheCuts>(on, enabled);
-    if (className == "RotationCamera") return attachEnabled<RotationCamera>(on, enabled);
-    if (className == "CarBehind")
-        return attachEnabled<CarBehind>(on, enabled, [&d](CarBehind& rig) { rig.player = d.mainCamera; });
-    if (className == "PairDressing")
-        return attachEnabled<PairDressing>(on, enabled, [&d](PairDressing& f) { f.GM = &d; });
-    if (className == "ChildPlayer")
-        return attachEnabled<ChildPlayer>(on, enabled, [&d](ChildPlayer& c) { c.GM = &d; });
-    if (className == "BallMovement") {
-        // A light ball that falls back after a kick.
+void registerPlayScripts(ScriptRegistry& registry) {
+    registry.add("Cameraaa", attachEnabled<Cameraaa>());
+    registry.add("cameWork", attachEnabled<cameWork>());
+    registry.add("videoCamera", attachEnabled<videoCamera>());
+    registry.add("sheCuts", attachEnabled<sheCuts>());
+    registry.add("RotationCamera", attachEnabled<RotationCamera>());
+    registry.add("CarBehind", attachEnabled<CarBehind>([](CarBehind& rig, GameManager& d) { rig.player = d.mainCamera; }));
+    registry.add("PairDressing", attachEnabled<PairDressing>([](PairDressing& f, GameManager& d) { f.GM = &d; }));
+    registry.add("ChildPlayer", attachEnabled<ChildPlayer>([](ChildPlayer& c, GameManager& d) { c.GM = &d; }));
+    // A light ball that falls back after a kick.
+    registry.add("BallMovement", attachEnabled<BallMovement>({}, [](GameObject& on) {
         auto& body = ensure<Rigidbody>(on);
         body.mass = 0.4f;
         body.useGravity = true;
-        return attachEnabled<BallMovement>(on, enabled);
-    }
-    if (className == "AiBallFollow") {
+    }));
+    registry.add("AiBallFollow", attachEnabled<AiBallFollow>({}, [](GameObject& on) {
         auto& roll = ensure<NavAgent>(on);
         roll.speed = 3.0f;
         roll.stoppingDistance = 0;
-        return attachEnabled<AiBallFollow>(on, enabled);
-    }
-    if (className == "AIChildControl") {
-        // Close enough at the catch for a foot to touch the ball, so it hops.
+    }));
+    // Close enough at the catch for a foot to touch the ball, so it hops.
+    registry.add("AIChildControl", attachEnabled<AIChildControl>({}, [](GameObject& on) {
         auto& run = ensure<NavAgent>(on);
         run.stoppingDistance = 0.35f;
         ensure<CharacterMotor>(on).moveSpeed = 1.6f;
-        return attachEnabled<AIChildControl>(on, enabled);
-    }
-    return false;
+    }));
 }
 
 void wirePlay(const MainSceneBuilder& b, GameManager& d) {

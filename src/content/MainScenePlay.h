@@ -3,9 +3,8 @@
 // camera rigs of the stages' shots, with their subjects; the playing
 // children, their ball and its waypoints; the ball on stage 0's road; and
 // the child the player steers in stage 0.
-#include <string_view>
-
 class GameManager;
+class ScriptRegistry;
 
 namespace bc {
 class GameObject;
@@ -15,9 +14,8 @@ namespace bc::content {
 
 class MainSceneBuilder;
 
-// Adds one of those scripts to `on` with what it needs on its own object;
-// false for any other class.
-bool attachPlayScript(GameObject& on, std::string_view className, bool enabled, GameManager& director);
+// Registers those scripts, each added with what it needs on its own object.
+void registerPlayScripts(ScriptRegistry& registry);
 
 // After the stages are built: each camera rig's subject (the point its
 // camera was turned to in the stage table), the orbit of stage 6 on the

@@ -3,6 +3,7 @@
 // stand-point sets), OtherPlayerPositions, cups, phone, the seats of the
 // tea errand, and the phones in the family's hands.
 #include "content/MainSceneBuilder.h"
+#include "content/UiKit.h"
 #include "content/Places.h"
 #include "content/StageKit.h"
 #include "director/GameManager.h"
@@ -77,15 +78,13 @@ void MainSceneBuilder::buildProps() {
     level2(prop(thing("dripping gutter", {A(0, 4.2f, 2.8f), 0}, boxLook({14, 0.15f, 0.15f}, Paint::Prop), false), nullptr, -1));
 
     // [11] the puzzle canvas: the hint and the tray of icons, one shown at a time.
-    GameObject& puzzle = object("puzzle canvas", nullptr, false);
-    puzzle.addComponent<Canvas>().setSortOrder(5);
-    puzzle.addComponent<UiRect>().stretchToParent();
-    uiText("puzzle hint", puzzle, {320, 120, 700, 60},
+    GameObject& puzzle = ui::canvas(e_, "puzzle canvas", 5, nullptr, false);
+    ui::text(e_, "puzzle hint", puzzle, {320, 120, 700, 60},
            "Tap the fallen object, then tap its place. Branches and leaves: tap to lift, tap again to drop.", 24);
-    GameObject& tray = uiPanel("puzzle tray", puzzle, {340, 600, 600, 100}, {0, 0, 0, 0.5f});
+    GameObject& tray = ui::panel(e_, "puzzle tray", puzzle, {340, 600, 600, 100}, {0, 0, 0, 0.5f});
     const char* icons[] = {"flower pot", "garden chair", "watering can", "lantern", "bird house"};
     for (int k = 0; k < 5; ++k)
-        bindCall(uiButton(std::string("icon ") + icons[k], tray, {10.0f + 118 * k, 10, 108, 80}, icons[k], k == 0), tasks,
+        bindCall(ui::panelButton(e_, std::string("icon ") + icons[k], tray, {10.0f + 118 * k, 10, 108, 80}, icons[k], k == 0), tasks,
                  "BoarderHandle", "SelectBox", k);
     level2(puzzle);
 
@@ -109,10 +108,8 @@ void MainSceneBuilder::buildProps() {
     }
     level2(rig);
     // [13] the tap hint of the colouring and the watering.
-    GameObject& hint = object("tap hint", nullptr, false);
-    hint.addComponent<Canvas>().setSortOrder(5);
-    hint.addComponent<UiRect>().stretchToParent();
-    uiText("tap hint text", hint, {340, 80, 600, 60}, "Tap what glows", 30);
+    GameObject& hint = ui::canvas(e_, "tap hint", 5, nullptr, false);
+    ui::text(e_, "tap hint text", hint, {340, 80, 600, 60}, "Tap what glows", 30);
     level2(hint);
 
     buildStandPoints();

@@ -6,7 +6,9 @@
 
 #include "characters/CarBehind.h"
 #include "content/MainSceneBuilder.h"
+#include "content/UiKit.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -46,25 +48,15 @@ constexpr Viewpoint kViewpoints[] = {
 };
 
 GameObject& uiBox(GameObject& parent, const std::string& name, ScreenRect rect, Color colour, bool active = true) {
-    GameObject& o = parent.engine().createObject(name, &parent);
-    if (!active) o.setActive(false);
-    placeOnScreen(o, rect);
-    dressAsPanel(o, colour);
-    return o;
+    return ui::panel(parent.engine(), name, parent, rect, colour, active);
 }
 
 void uiLabel(GameObject& box, const std::string& text, ScreenRect rect) {
-    GameObject& o = box.engine().createObject(box.name() + " label", &box);
-    placeOnScreen(o, {0, 0, rect.width, rect.height});
-    auto& label = o.addComponent<Text>();
-    label.setText(text);
-    label.setFontSize(20);
+    ui::text(box.engine(), box.name() + " label", box, {0, 0, rect.width, rect.height}, text, 20);
 }
 
 Button& uiKey(GameObject& parent, const std::string& name, ScreenRect rect, const std::string& text) {
-    GameObject& o = uiBox(parent, name, rect, kKey);
-    uiLabel(o, text, rect);
-    return o.addComponent<Button>();
+    return ui::panelButton(parent.engine(), name, parent, rect, text, true, {kKey, 20});
 }
 
 // The settings button opens a panel of the three steering modes beside it.
@@ -157,22 +149,21 @@ void openDoorDuringTheOrbit(GameManager& d) {
 
 }  // namespace
 
-bool attachVehicleScript(GameObject& on, std::string_view className, bool enabled, GameManager&) {
-    if (className == "VehicleCamera") {
+void registerVehicleScripts(ScriptRegistry& registry) {
+    registry.add("VehicleCamera", [](GameObject& on, bool enabled, GameManager&) -> Component& {
         auto& camera = on.addComponent<VehicleCamera>();
         camera.lineOfSightMask = static_cast<int>(kDefaultLayer);
         camera.setEnabled(enabled);
-        return true;
-    }
-    if (className == "ControlTypeFull") {
+        return camera;
+    });
+    registry.add("ControlTypeFull", [](GameObject& on, bool enabled, GameManager&) -> Component& {
         auto& settings = on.addComponent<ControlTypeFull>();
         settings.controlMode = ControlMode::Touch;
         settings.gearMode = GearMode::Auto;
         buildControlSettings(on, settings);
         settings.setEnabled(enabled);
-        return true;
-    }
-    return false;
+        return settings;
+    });
 }
 
 void wireVehicles(const MainSceneBuilder&, GameManager& d) {

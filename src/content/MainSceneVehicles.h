@@ -4,9 +4,8 @@
 // cycle) and a viewpoint rig glued to each car, the car control settings
 // with their panel and gear control, and the door and engine controller of
 // both cars, which lie on a layer of their own that the camera looks past.
-#include <string_view>
-
 class GameManager;
+class ScriptRegistry;
 
 namespace bc {
 class GameObject;
@@ -16,9 +15,8 @@ namespace bc::content {
 
 class MainSceneBuilder;
 
-// Adds VehicleCamera or ControlTypeFull to `on` with its scene values;
-// false for any other class.
-bool attachVehicleScript(GameObject& on, std::string_view className, bool enabled, GameManager& director);
+// Registers VehicleCamera and ControlTypeFull, each added with its scene values.
+void registerVehicleScripts(ScriptRegistry& registry);
 
 // After the stages are built: the cars' layer and door controllers, the
 // viewpoint rigs, the camera keys, the car door in stage 6's orbit shot.

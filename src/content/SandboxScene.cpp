@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SandboxPanel.h"
+#include "content/UiKit.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -18,38 +19,37 @@ namespace bc {
 
 namespace {
 
-Button& addButton(Engine& e, const std::string& name, GameObject& parent) {
-    GameObject& o = e.createObject(name, &parent);
-    o.addComponent<Image>().setSprite(Sprite{"button"});
-    return o.addComponent<Button>();
+// The buttons stand in a row, each clear of the others, so a press at any
+// of them lands on that one.
+Button& addButton(Engine& e, const std::string& name, GameObject& parent, float x) {
+    return ui::button(e, name, parent, {x, 100, 160, 60}, "", ui::kWhite);
 }
 
 void buildUi(Engine& e, SandboxPanel& panel) {
-    GameObject& canvas = e.createObject("Canvas");
-    canvas.addComponent<Canvas>();
+    GameObject& canvas = ui::canvas(e, "Canvas");
+    panel.label = &ui::label(e, "Label", canvas, ui::top({0, 20}, {600, 40}), "", 24, Color{0.2f, 0.4f, 0.6f, 1.0f});
 
-    GameObject& label = e.createObject("Label", &canvas);
-    panel.label = &label.addComponent<Text>();
-    panel.label->setColor(Color{0.2f, 0.4f, 0.6f, 1.0f});
-
-    panel.pressButton = &addButton(e, "PressButton", canvas);
+    panel.pressButton = &addButton(e, "PressButton", canvas, 40);
     panel.pressButton->bind(panel, "Press");
-    panel.lockedButton = &addButton(e, "LockedButton", canvas);
+    panel.lockedButton = &addButton(e, "LockedButton", canvas, 220);
     panel.lockedButton->bind(panel, "Press");
     panel.lockedButton->setInteractable(false);
-    addButton(e, "UnboundButton", canvas);
-    addButton(e, "AddButton", canvas).bind(panel, "Add", 5);
+    addButton(e, "UnboundButton", canvas, 400);
+    addButton(e, "AddButton", canvas, 580).bind(panel, "Add", 5);
 
-    GameObject& faded = e.createObject("Faded", &canvas);
+    GameObject& faded = ui::node(e, "Faded", canvas, {760, 0, 200, 200});
     CanvasGroup& group = faded.addComponent<CanvasGroup>();
     group.setAlpha(0.5f);
     group.setInteractable(false);
-    addButton(e, "FadedButton", faded).bind(panel, "Press");
+    addButton(e, "FadedButton", faded, 0).bind(panel, "Press");
 
-    GameObject& bar = e.createObject("Bar", &canvas);
-    panel.bar = &bar.addComponent<Image>();
-    panel.bar->setSprite(Sprite{"bar"});
-    panel.bar->setColor(Color{0, 1, 0, 0.75f});
+    // One button under a picture, and one with its left half under another.
+    ui::button(e, "CoveredButton", canvas, {40, 300, 160, 60}, "", ui::kWhite).bind(panel, "Press");
+    ui::image(e, "Cover", canvas, {30, 290, 180, 80}, ui::kGrey);
+    ui::button(e, "HalfCoveredButton", canvas, {220, 300, 160, 60}, "", ui::kWhite).bind(panel, "Press");
+    ui::image(e, "HalfCover", canvas, {220, 300, 80, 60}, ui::kGrey);
+
+    panel.bar = &ui::image(e, "Bar", canvas, {40, 640, 1200, 30}, Color{0, 1, 0, 0.75f}, "bar");
     panel.bar->setFillMethod(Image::FillMethod::Horizontal);
     panel.bar->setFillAmount(0);
 }

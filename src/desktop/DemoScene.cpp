@@ -5,6 +5,7 @@
 // a toggle, a minimap with markers and a fade from black.
 #include <string>
 
+#include "content/UiKit.h"
 #include "desktop/DesktopApp.h"
 #include "platform/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -69,32 +70,6 @@ GameObject& shape(Engine& e, const std::string& name, MeshRenderer::Shape s, Vec
     return o;
 }
 
-UiRect& place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& r = o.addComponent<UiRect>();
-    r.setAnchor(anchor);
-    r.setPivot(anchor);
-    r.setPosition(position);
-    r.setSize(size);
-    return r;
-}
-
-Text& label(Engine& e, GameObject& parent, const std::string& text, int size, Color colour) {
-    GameObject& o = e.createObject(parent.name() + "Text", &parent);
-    o.addComponent<UiRect>().stretchToParent();
-    auto& t = o.addComponent<Text>();
-    t.setText(text);
-    t.setFontSize(size);
-    t.setColor(colour);
-    return t;
-}
-
-Image& image(GameObject& o, Color colour, const std::string& sprite = {}) {
-    auto& i = o.addComponent<Image>();
-    i.setColor(colour);
-    i.setSprite({sprite});
-    return i;
-}
-
 GameObject& buildWorld(Engine& e) {
     shape(e, "Ground", MeshRenderer::Shape::Plane, {0, 0, 0}, {8, 1, 8}, material("Grass", {0.35f, 0.62f, 0.3f, 1}));
     shape(e, "Road", MeshRenderer::Shape::Box, {0, 0.01f, 0}, {6, 0.02f, 80}, material("Asphalt", {0.25f, 0.25f, 0.28f, 1}));
@@ -147,18 +122,15 @@ GameObject& buildCamera(Engine& e, GameObject& player) {
 }
 
 void buildHud(Engine& e, GameObject& player) {
-    GameObject& canvas = e.createObject("Canvas");
-    canvas.addComponent<Canvas>();
+    GameObject& canvas = ui::canvas(e, "Canvas");
 
-    GameObject& panel = e.createObject("Panel", &canvas);
-    place(panel, {0.5f, 0}, {0, 16}, {520, 110});
-    image(panel, {1, 1, 1, 0.85f});
-    Text& title = label(e, panel, "Brindlecove desktop demo\nWASD to walk, Shift to run", 26, {0.1f, 0.1f, 0.15f, 1});
+    GameObject& panel = ui::image(e, "Panel", canvas, ui::top({0, 16}, {520, 110}), {1, 1, 1, 0.85f}).gameObject();
+    Text& title = ui::caption(e, "PanelText", panel, "Brindlecove desktop demo\nWASD to walk, Shift to run", 26,
+                              {0.1f, 0.1f, 0.15f, 1});
 
-    GameObject& button = e.createObject("PressButton", &canvas);
-    place(button, {1, 1}, {-24, -24}, {220, 70});
-    image(button, {0.2f, 0.6f, 0.95f, 1}, "button_blue");
-    label(e, button, "Press me", 28, {1, 1, 1, 1});
+    GameObject& button = ui::image(e, "PressButton", canvas, ui::bottomRight({-24, -24}, {220, 70}),
+                                   {0.2f, 0.6f, 0.95f, 1}, "button_blue").gameObject();
+    ui::caption(e, "PressButtonText", button, "Press me", 28, ui::kWhite);
     auto& click = button.addComponent<AudioSource>();
     click.setClip("ButtonClick");
     auto presses = std::make_shared<int>(0);
@@ -169,36 +141,26 @@ void buildHud(Engine& e, GameObject& player) {
         },
         "DemoHud.press");
 
-    GameObject& bar = e.createObject("LoadingBar", &canvas);
-    place(bar, {0.5f, 1}, {0, -24}, {400, 24});
-    image(bar, {0.15f, 0.15f, 0.15f, 0.8f});
-    GameObject& fill = e.createObject("Fill", &bar);
-    fill.addComponent<UiRect>().stretchToParent();
-    Image& barFill = image(fill, {0.3f, 0.9f, 0.3f, 1});
+    GameObject& bar = ui::image(e, "LoadingBar", canvas, ui::bottom({0, -24}, {400, 24}), {0.15f, 0.15f, 0.15f, 0.8f})
+                          .gameObject();
+    GameObject& fill = ui::cover(e, "Fill", bar, Color{0.3f, 0.9f, 0.3f, 1});
+    Image& barFill = *fill.getComponent<Image>();
     barFill.setFillMethod(Image::FillMethod::Horizontal);
 
-    GameObject& ring = e.createObject("Countdown", &canvas);
-    place(ring, {1, 0}, {-24, 24}, {90, 90});
-    Image& ringImage = image(ring, {1, 0.5f, 0.1f, 0.9f});
+    Image& ringImage = ui::image(e, "Countdown", canvas, ui::topRight({-24, 24}, {90, 90}), {1, 0.5f, 0.1f, 0.9f});
     ringImage.setFillMethod(Image::FillMethod::Radial);
 
-    GameObject& toggle = e.createObject("SoundToggle", &canvas);
-    place(toggle, {0, 1}, {24, -110}, {200, 40});
+    GameObject& toggle = ui::node(e, "SoundToggle", canvas, ui::bottomLeft({24, -110}, {200, 40}));
     toggle.addComponent<Toggle>().setIsOnWithoutNotify(true);
-    GameObject& toggleLabel = e.createObject("Label", &toggle);
-    place(toggleLabel, {0, 0.5f}, {48, 0}, {150, 40}).setPivot({0, 0.5f});
-    toggleLabel.addComponent<Text>().setText("Sound");
-    toggleLabel.getComponent<Text>()->setAlignment(Text::Alignment::Left);
+    ui::label(e, "Label", toggle, ui::Place({0, 0.5f}, {48, 0}, {150, 40}).pivotAt({0, 0.5f}), "Sound", 24, ui::kBlack)
+        .setAlignment(Text::Alignment::Left);
 
-    GameObject& map = e.createObject("Minimap", &canvas);
-    place(map, {0, 0}, {16, 16}, {200, 200});
+    GameObject& map = ui::node(e, "Minimap", canvas, ui::topLeft({16, 16}, {200, 200}));
     auto& minimap = map.addComponent<Minimap>();
     minimap.setPlayer(&player.transform());
     minimap.setZoom(4);
 
-    GameObject& fade = e.createObject("Fade", &canvas);
-    fade.addComponent<UiRect>().stretchToParent();
-    image(fade, {0, 0, 0, 1});
+    GameObject& fade = ui::cover(e, "Fade", canvas, Color{0, 0, 0, 1});
     auto& group = fade.addComponent<CanvasGroup>();
     group.setBlocksRaycasts(false);
 

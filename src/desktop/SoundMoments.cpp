@@ -38,7 +38,7 @@ bool SoundMoments::Frame::shownAtStart(std::string_view thing) const {
 bool SoundMoments::Frame::shownAtEnd(std::string_view thing) const { return moments_.shownNow(thing); }
 
 bool SoundMoments::shownNow(std::string_view thing) const {
-    const auto* d = engine_.findObjectOfType<GameManager>();
+    const GameManager* d = director_.get(engine_);
     if (!d) return false;
     for (const Thing& t : kThings)
         if (thing == t.name) return shown(*d, t);
@@ -51,7 +51,7 @@ bool SoundMoments::knows(std::string_view thing) {
 
 void SoundMoments::endFrame() {
     shown_.clear();
-    const auto* d = engine_.findObjectOfType<GameManager>();
+    const GameManager* d = director_.get(engine_);
     if (!d) return;
     for (const Thing& t : kThings)
         if (shown(*d, t)) shown_.emplace_back(t.name);

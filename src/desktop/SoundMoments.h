@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/CachedComponent.h"
 #include "desktop/sound/SoundCues.h"
 
-namespace bc {
-class Engine;
-}
+class GameManager;
 
 namespace bc::desktop {
 
@@ -40,6 +39,7 @@ private:
     bool shownNow(std::string_view thing) const;
 
     Engine& engine_;
+    CachedComponent<GameManager> director_;
     std::vector<std::string> shown_;  // as the frame began
 };
 

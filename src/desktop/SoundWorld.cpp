@@ -29,12 +29,9 @@ int storedVolume(Engine& engine, const char* key) {
 
 bool shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
-bool underPanelOrTalk(Engine& engine) {
-    if (engine.timeScale() == 0) return true;
-    const auto* d = engine.findObjectOfType<GameManager>();
-    if (!d) return false;
-    return d->inDialogue || shown(d->pause) || shown(d->instructionPopUp) || shown(d->infoPopUp) ||
-           shown(d->game_Success) || shown(d->game_fail) || shown(d->discusionbackground);
+bool panelOrTalkUp(const GameManager& d) {
+    return d.inDialogue || shown(d.pause) || shown(d.instructionPopUp) || shown(d.infoPopUp) || shown(d.game_Success) ||
+           shown(d.game_fail) || shown(d.discusionbackground);
 }
 
 void growBox(Vec3& low, Vec3& high, const GameObject& object) {
@@ -50,10 +47,22 @@ bool mentions(std::string name, std::initializer_list<const char*> words) {
 }
 
 // The character the player steers: the one the minimap follows.
-const GameObject* steered(Engine& engine) {
-    if (const auto* map = engine.findObjectOfType<Minimap>(true))
+const GameObject* steeredOn(Engine& engine, const Minimap* map) {
+    if (map)
         if (const Transform* player = map->player()) return &player->gameObject();
     return engine.findWithTag("Player");
+}
+const GameObject* steered(Engine& engine) { return steeredOn(engine, engine.findObjectOfType<Minimap>(true)); }
+
+// The family's rooms: the box around their furniture, a little wider.
+bool inFamilyRooms(const GameManager& d, Vec3 p) {
+    Vec3 low(1e9f), high(-1e9f);
+    if (d.Indoor) growBox(low, high, *d.Indoor);
+    for (const GameObject* room : d.Hall) if (room) growBox(low, high, *room);
+    for (const GameObject* room : d.BedRoom) if (room) growBox(low, high, *room);
+    if (low.x > high.x) return false;
+    constexpr float kMargin = 1.5f;
+    return p.x > low.x - kMargin && p.x < high.x + kMargin && p.z > low.z - kMargin && p.z < high.z + kMargin;
 }
 
 }  // namespace
@@ -74,15 +83,19 @@ bool SoundWorld::playerIndoors(Engine& engine) {
 
 bool SoundWorld::indoorsAt(Engine& engine, Vec3 p) {
     const auto* d = engine.findObjectOfType<GameManager>();
-    if (!d) return false;
-    // The family's rooms: the box around their furniture, a little wider.
-    Vec3 low(1e9f), high(-1e9f);
-    if (d->Indoor) growBox(low, high, *d->Indoor);
-    for (const GameObject* room : d->Hall) if (room) growBox(low, high, *room);
-    for (const GameObject* room : d->BedRoom) if (room) growBox(low, high, *room);
-    if (low.x > high.x) return false;
-    constexpr float kMargin = 1.5f;
-    return p.x > low.x - kMargin && p.x < high.x + kMargin && p.z > low.z - kMargin && p.z < high.z + kMargin;
+    return d && inFamilyRooms(*d, p);
+}
+
+bool SoundWorld::underPanelOrTalk(Engine& engine) const {
+    if (engine.timeScale() == 0) return true;
+    const GameManager* d = director_.get(engine);
+    return d && panelOrTalkUp(*d);
+}
+
+bool SoundWorld::playerIndoorsNow(Engine& engine) const {
+    const GameObject* player = steeredOn(engine, minimap_.get(engine, true));
+    const GameManager* d = director_.get(engine);
+    return player && d && inFamilyRooms(*d, player->transform().position());
 }
 
 const char* SoundWorld::footstepFor(Engine& engine) {
@@ -112,13 +125,16 @@ WorldState SoundWorld::read(Engine& engine, const std::vector<std::uint64_t>& tr
         if (v != lastVolumes_) w.volumesChanged = lastVolumes_ = v;
         // "BgSound" present: the player switched the music off.
         lastMusicOn_ = !engine.settings().hasKey("BgSound");
-        lastIndoors_ = playerIndoors(engine);
+        lastIndoors_ = playerIndoorsNow(engine);
     }
     w.musicOn = lastMusicOn_;
     w.indoors = lastIndoors_;
     if (tracked.empty()) return w;
     const CarController* driven = CarController::activeVehicle(engine);
-    for (AudioSource* source : engine.findObjectsOfType<AudioSource>()) {
+    // The per-type list itself, as findObjectsOfType<AudioSource>() filters it.
+    for (Component* listed : engine.componentsOfType(AudioSource::staticType())) {
+        if (listed->isDestroyed() || !listed->gameObject().activeInHierarchy()) continue;
+        auto* source = static_cast<AudioSource*>(listed);
         if (std::find(tracked.begin(), tracked.end(), source->sourceId()) == tracked.end()) continue;
         const GameObject& object = source->gameObject();
         SourceState s;

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "desktop/CachedComponent.h"
 #include "desktop/sound/Mixer.h"
 #include "platform/Math.h"
 
+class GameManager;
+
 namespace bc {
 class Engine;
+class Minimap;
 }
 
 namespace bc::desktop {
@@ -55,6 +59,12 @@ public:
     static constexpr const char* kEffectsKey = "DesktopVolumeEffects";
 
 private:
+    // The same, with the director and the minimap kept from frame to frame.
+    bool underPanelOrTalk(Engine& engine) const;
+    bool playerIndoorsNow(Engine& engine) const;
+
+    CachedComponent<GameManager> director_;
+    CachedComponent<Minimap> minimap_;
     int frames_ = 0;
     std::optional<StoredVolumes> lastVolumes_;
     bool lastMusicOn_ = true, lastIndoors_ = false;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "director/ScriptLinks.h"
 #include "platform/Avatar.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
@@ -65,6 +66,9 @@ public:
     static GameManager* instance;   // the director created last
     static int dialogueCounter;     // next cutscene line of levelDialogues[Level]
     static bool loadingCanvas;      // set by the final home button, read by the menu's intro
+
+    // The classes of the avatars' scripts it switches (filled by the scene builder).
+    FamilyScripts familyScripts;
 
     // --- Stage and outcome state ---
     int Level = 0;

@@ -55,7 +55,7 @@ void GameManager::getIntoCar(bool stage3Stops) {
     show(playerAvatar(), false);
     if (stage3Stops && Level == 3) {
         show(stageChild(1), false);
-        setScriptEnabled(partner(), "walkingPlayer", false);
+        familyScripts.setEnabled(partner(), FamilyScript::walkingPlayer, false);
         setAgentEnabled(partner(), false);
     }
     car()->getComponent<bc::CarController>()->setEnabled(true);
@@ -104,7 +104,7 @@ bc::Sequence GameManager::CarPurchaseWait() {
     show(playerAvatar(), false);
     car()->getComponent<bc::CarController>()->setEnabled(true);
     if (Level == 3) {
-        setScriptEnabled(partner(), "walkingPlayer", false);
+        familyScripts.setEnabled(partner(), FamilyScript::walkingPlayer, false);
         setAgentEnabled(partner(), false);
     }
     vehicalCameAngel();
@@ -190,7 +190,7 @@ bc::Sequence GameManager::wait1() {
         placeAt(partner(), Lvl11manPosition);
         co_await bc::wait(0.1);
         show(partner(), false);
-        setScriptEnabled(partner(), "walkingPlayer", true);
+        familyScripts.setEnabled(partner(), FamilyScript::walkingPlayer, true);
         setAgentEnabled(partner(), true);
         break;
     default:

@@ -30,7 +30,7 @@ void handPose(bc::Animator* anim, float take) {
 void setLiftWalkers(GameManager& d, bool enabled) {
     d.partner()->getComponent<bc::NavAgent>()->setEnabled(enabled);
     d.playerAvatar()->getComponent<bc::NavAgent>()->setEnabled(enabled);
-    setScriptEnabled(d.partner(), "FollowPlayer", enabled);
+    d.familyScripts.setEnabled(d.partner(), FamilyScript::FollowPlayer, enabled);
     d.playerAvatar()->getComponent<bc::CharacterAiDriver>()->setEnabled(enabled);
 }
 

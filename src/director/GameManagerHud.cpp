@@ -98,7 +98,7 @@ void GameManager::StartOk() {
         show(joystick, true);
         show(RateusCanvas, true);
     } else if (Level == 4 || Level == 12) {
-        setScriptEnabled(partner(), "FollowPlayer", true);
+        familyScripts.setEnabled(partner(), FamilyScript::FollowPlayer, true);
         partner()->getComponent<bc::NavAgent>()->setEnabled(true);
         show(joystick, true);
     } else {
@@ -286,11 +286,11 @@ void GameManager::vehicalCameAngel() {
 void GameManager::DealerCameAngel() {
     bc::GameObject* followed = nullptr;
     if (Level == 6 || Level == 8 || Level == 13) {
-        setScriptEnabled(partner(), "Woman", true);
+        familyScripts.setEnabled(partner(), FamilyScript::Woman, true);
         followed = partner();
     } else if (Level == 5 || Level == 11 || Level == 12) {
         if (Level == 12) playerAvatar()->getComponent<bc::JoystickDriver>()->setEnabled(false);
-        setScriptEnabled(playerAvatar(), "Woman", false);
+        familyScripts.setEnabled(playerAvatar(), FamilyScript::Woman, false);
         followed = Dealer;
     }
     if (!followed) return;

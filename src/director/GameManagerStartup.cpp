@@ -200,8 +200,8 @@ void GameManager::setUpStage4To9() {
         engine().destroy(Dealer->getComponent<bc::CharacterMotor>());
         engine().destroy(Dealer->getComponent<bc::Rigidbody>());
         show(Dealer, true);
-        destroyScript(partner(), "Woman");
-        destroyScript(partner(), "PersonSit");
+        familyScripts.destroy(partner(), FamilyScript::Woman);
+        familyScripts.destroy(partner(), FamilyScript::PersonSit);
         openTimeline0();
         Levels_Positions();
         break;
@@ -264,7 +264,7 @@ void GameManager::setUpStage10To14() {
     }
     case 11:
         dealerPhones();
-        setScriptEnabled(partner(), "walkingPlayer", false);
+        familyScripts.setEnabled(partner(), FamilyScript::walkingPlayer, false);
         seatAndWake();
         house0InPlace();
         startSequence(StartInstruction());
@@ -277,7 +277,7 @@ void GameManager::setUpStage10To14() {
         show(partner(), true);
         show(Dealer, true);
         show(phone[2], true);
-        setScriptEnabled(partner(), "walkingPlayer", true);
+        familyScripts.setEnabled(partner(), FamilyScript::walkingPlayer, true);
         startSequence(StartInstruction());
         Levels_Positions();
         break;
@@ -285,14 +285,14 @@ void GameManager::setUpStage10To14() {
     case 13:
         // Destruction lands at the end of the frame, so DealerCameAngel below
         // still reaches the partner's Woman, harmlessly.
-        destroyScript(partner(), "walkingPlayer");
-        destroyScript(partner(), "Woman");
+        familyScripts.destroy(partner(), FamilyScript::walkingPlayer);
+        familyScripts.destroy(partner(), FamilyScript::Woman);
         engine().destroy(partner()->getComponent<bc::JoystickDriver>());
-        destroyScript(partner(), "PersonSit");
-        destroyScript(playerAvatar(), "Woman");
+        familyScripts.destroy(partner(), FamilyScript::PersonSit);
+        familyScripts.destroy(playerAvatar(), FamilyScript::Woman);
         engine().destroy(playerAvatar()->getComponent<bc::JoystickDriver>());
         Dealer->getComponent<bc::JoystickDriver>()->setEnabled(true);
-        setScriptEnabled(Dealer, "Woman", true);
+        familyScripts.setEnabled(Dealer, FamilyScript::Woman, true);
         startSequence(StartInstruction());
         DealerCameAngel();
         show(otherPLayers[7], true);
@@ -325,8 +325,8 @@ void GameManager::freezeDealer() {
 
 void GameManager::partnerFollows() {
     partner()->getComponent<bc::NavAgent>()->setEnabled(true);
-    setScriptEnabled(partner(), "FollowPlayer", true);
-    setFollowTarget(partner(), "FollowPlayer", &playerAvatar()->transform());
+    familyScripts.setEnabled(partner(), FamilyScript::FollowPlayer, true);
+    familyScripts.setFollowTarget(partner(), FamilyScript::FollowPlayer, &playerAvatar()->transform());
 }
 
 void GameManager::dressCutsceneFigure() {
@@ -336,8 +336,8 @@ void GameManager::dressCutsceneFigure() {
 }
 
 void GameManager::seatAndWake() {
-    setScriptEnabled(partner(), "PersonSit", true);
-    setScriptEnabled(Dealer, "Dealer", true);
+    familyScripts.setEnabled(partner(), FamilyScript::PersonSit, true);
+    familyScripts.setEnabled(Dealer, FamilyScript::Dealer, true);
 }
 
 void GameManager::dealerPhones() {

@@ -39,6 +39,56 @@ void destroyScript(const bc::GameObject* object, std::string_view className) {
         sayMissing(object, className, "Destroying");
 }
 
+const char* familyScriptName(FamilyScript script) {
+    switch (script) {
+        case FamilyScript::Woman: return "Woman";
+        case FamilyScript::FollowPlayer: return "FollowPlayer";
+        case FamilyScript::walkingPlayer: return "walkingPlayer";
+        case FamilyScript::PersonSit: return "PersonSit";
+        case FamilyScript::Dealer: return "Dealer";
+    }
+    return "";
+}
+
+void FamilyScripts::setType(FamilyScript script, const bc::ComponentType& type) {
+    types_[static_cast<std::size_t>(script)] = &type;
+}
+
+const bc::ComponentType* FamilyScripts::type(FamilyScript script) const {
+    return types_[static_cast<std::size_t>(script)];
+}
+
+bc::Behaviour* FamilyScripts::on(const bc::GameObject* object, FamilyScript script) const {
+    const bc::ComponentType* wanted = type(script);
+    if (!wanted) return scriptOn(object, familyScriptName(script));
+    if (!object) return nullptr;
+    for (const auto& component : object->components())
+        if (!component->isDestroyed() && &component->type() == wanted)
+            return bc::componentCast<bc::Behaviour>(component.get());
+    return nullptr;
+}
+
+void FamilyScripts::setEnabled(const bc::GameObject* object, FamilyScript script, bool enabled) const {
+    if (bc::Behaviour* found = on(object, script))
+        found->setEnabled(enabled);
+    else
+        sayMissing(object, familyScriptName(script), enabled ? "Enabling" : "Disabling");
+}
+
+void FamilyScripts::destroy(const bc::GameObject* object, FamilyScript script) const {
+    if (bc::Behaviour* found = on(object, script))
+        object->engine().destroy(found);
+    else
+        sayMissing(object, familyScriptName(script), "Destroying");
+}
+
+bool FamilyScripts::setFollowTarget(const bc::GameObject* object, FamilyScript script, bc::Transform* target) const {
+    auto* follower = dynamic_cast<FollowsTarget*>(on(object, script));
+    if (!follower) return false;
+    follower->setFollowTarget(target);
+    return true;
+}
+
 bool setFollowTarget(const bc::GameObject* object, std::string_view className, bc::Transform* target) {
     auto* follower = dynamic_cast<FollowsTarget*>(scriptOn(object, className));
     if (!follower) return false;

@@ -9,11 +9,15 @@
 #include "platform/Engine.h"
 #include "platform/ui/Toggle.h"
 #include "platform/TouchSelection.h"
+#include "platform/ui/UiHitTest.h"
+#include "platform/ui/UiSnapshot.h"
 
 #include <algorithm>
 #include <climits>
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace bc {
 
@@ -46,15 +50,33 @@ Response call(const DriverCommand& c) {
 }
 
 // Why a button (or toggle) on `object` cannot be pressed, in the order a
-// player would notice it; empty when it can.
+// player would notice it; empty when it can. A control on the screen's UI
+// is judged by the UI snapshot the window and the bot read (shown on the
+// screen, its canvas groups' locks); one on a canvas in the world by its
+// own object. Something drawn over it does not refuse the press (`reachable`
+// says whether a touch would land on it).
 template <class Control>
-std::string whyNotPressable(const GameObject& object, const Control& control, bool bound) {
-    if (object.isDestroyed()) return "has been destroyed";
+std::string whyNotPressable(const Engine& engine, const GameObject& object, const Control& control, bool bound) {
+    if (object.isDestroyed() || control.isPendingDestroy()) return "has been destroyed";
     if (!Canvas::isShown(object)) return "is not shown";
     if (!control.enabled()) return "is disabled";
-    if (!control.interactable() || !CanvasGroup::allowsInteraction(object)) return "is not interactable";
+    const UiElement* element = uiSnapshot(engine).elementOf(object);
+    const bool unlocked = element ? element->interactable : CanvasGroup::allowsInteraction(object);
+    if (!control.interactable() || !unlocked) return "is not interactable";
     if (!bound) return "is not bound to anything";
     return {};
+}
+
+// The button or toggle on the object; fails with "has no button".
+struct Pressable {
+    Button* button = nullptr;
+    Toggle* toggle = nullptr;
+    const Component& control() const { return button ? static_cast<const Component&>(*button) : *toggle; }
+};
+Pressable pressableOn(const DriverCommand& c, GameObject& o, const char* what) {
+    if (Button* b = o.getComponent<Button>()) return {b, nullptr};
+    if (Toggle* t = o.getComponent<Toggle>()) return {nullptr, t};
+    c.fail(std::string(what) + ": " + c.arg(0) + " has no button");
 }
 
 Response press(const DriverCommand& c) {
@@ -63,16 +85,43 @@ Response press(const DriverCommand& c) {
     std::string why;
     bool clicked = false;
     if (Button* b = o.getComponent<Button>()) {
-        why = whyNotPressable(o, *b, b->isBound());
+        why = whyNotPressable(c.engine(), o, *b, b->isBound());
         clicked = why.empty() && b->click();
     } else if (Toggle* t = o.getComponent<Toggle>()) {
-        why = whyNotPressable(o, *t, true);
+        why = whyNotPressable(c.engine(), o, *t, true);
         clicked = why.empty() && t->click();
     } else {
         why = "has no button";
     }
     if (!clicked) c.fail("not pressable: " + c.arg(0) + " " + (why.empty() ? std::string("refused the click") : why));
     return Response::success();
+}
+
+// Where a finger may land on a control: its middle first, then halfway
+// towards each corner, as a player presses what is left in sight of a
+// button that something covers in part.
+std::vector<Vec2> pressPoints(const ScreenRect& r) {
+    const Vec2 mid = r.center();
+    const Vec2 half{r.width * 0.25f, r.height * 0.25f};
+    return {mid, mid - half, mid + Vec2{half.x, -half.y}, mid + Vec2{-half.x, half.y}, mid + half};
+}
+
+// Whether a touch at the control on the screen's UI lands on it, by the hit
+// test of the window and the bot; a control on a canvas in the world is
+// reached where its label shows, so there it is whether it can be pressed.
+Response reachable(const DriverCommand& c) {
+    c.requireArgs(1, 1, "reachable REF");
+    GameObject& o = c.object(0);
+    const Pressable p = pressableOn(c, o, "reachable");
+    const bool pressable = p.button ? p.button->isPressable() : p.toggle->isPressable();
+    const UiSnapshot& ui = uiSnapshot(c.engine());
+    const UiElement* element = ui.elementOf(o);
+    if (!pressable || !element) return Response::success(pressable);
+    for (Vec2 point : pressPoints(element->rect)) {
+        const UiHit hit = uiHitAt(ui.elements(), point);
+        if (hit.button == p.button && hit.toggle == p.toggle && element->rect.contains(point)) return Response::success(true);
+    }
+    return Response::success(false);
 }
 
 Response tap(const DriverCommand& c) {
@@ -144,6 +193,7 @@ Response place(const DriverCommand& c) {
 void registerActingCommands(EngineCommandHandler& handler) {
     handler.registerCommand("call", call);
     handler.registerCommand("press", press);
+    handler.registerCommand("reachable", reachable);
     handler.registerCommand("tap", tap);
     handler.registerCommand("touch", touch);
     handler.registerCommand("release", release);

@@ -1,6 +1,5 @@
 #include "frontend/DailyRewardManage.h"
 
-#include "director/ScriptLinks.h"
 #include "frontend/mainmenu.h"
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
@@ -115,10 +114,20 @@ void DailyRewardManage::offerDueDay() {
     }
 }
 
+void DailyRewardManage::spinCoin(std::size_t day, bool on) {
+    if (day >= CoinRotate.size() || !CoinRotate[day]) return;
+    auto* spin = day < coinSpins.size() ? bc::componentCast<bc::Behaviour>(coinSpins[day].get(engine())) : nullptr;
+    if (spin)
+        spin->setEnabled(on);
+    else
+        engine().log().error(std::string(on ? "Enabling" : "Disabling") + ": no script 'CoinRotate' on '" +
+                             CoinRotate[day]->name() + "'.");
+}
+
 void DailyRewardManage::offerDay(int day) {
     if (day >= static_cast<int>(DayCoin.size())) return;
     setInteractable(DayCoin[day], true);
-    if (day < static_cast<int>(CoinRotate.size())) setScriptEnabled(CoinRotate[day], "CoinRotate", true);
+    spinCoin(static_cast<std::size_t>(day), true);
 }
 
 void DailyRewardManage::AvailDailyReward() {
@@ -137,7 +146,7 @@ void DailyRewardManage::AvailDailyReward() {
     for (std::size_t j = 0; j < DayCoin.size(); ++j) {
         setInteractable(DayCoin[j], false);
         if (auto* animator = DayCoin[j]->getComponent<bc::Animator>()) animator->setEnabled(false);
-        if (j < CoinRotate.size()) setScriptEnabled(CoinRotate[j], "CoinRotate", false);
+        spinCoin(j, false);
     }
     if (store.getInt(keys::Days) == kCycleLength) store.deleteKey(keys::Days);
     dayCount = store.getInt(keys::Days);

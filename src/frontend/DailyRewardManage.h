@@ -8,6 +8,7 @@
 
 #include "frontend/TimeSpan.h"
 #include "platform/Component.h"
+#include "platform/ComponentRef.h"
 #include "platform/LocalClock.h"
 
 namespace bc {
@@ -39,6 +40,9 @@ public:
     // and 1 shown while the day can be claimed, 2 the claimed mark.
     std::vector<bc::GameObject*> DayCoin;
     std::vector<bc::GameObject*> CoinRotate;  // per day: the spinning coin
+    // Per day: the coin's spinning script (a class of the world's folder),
+    // filled in by the scene builder.
+    std::vector<bc::ComponentRef> coinSpins;
     bc::Text* coinText = nullptr;
 
     void AvailDailyReward();
@@ -48,6 +52,9 @@ public:
 
 private:
     void computeWait();
+    // Starts or stops day k's coin spinning; an error line when the scene
+    // gave it no spinning script.
+    void spinCoin(std::size_t day, bool on);
     void storeDueTime();
     void offerDay(int day);
     void countDown();

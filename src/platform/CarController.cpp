@@ -46,10 +46,14 @@ MobileControllerType CarController::mobileControllerType(const Engine& engine) {
 }
 
 CarController* CarController::activeVehicle(const Engine& engine) {
+    // Asked every frame: the per-type list itself, not a copy of it.
     CarController* best = nullptr;
-    for (CarController* car : engine.findObjectsOfType<CarController>())
-        if (car->isActiveAndEnabled() && !car->isPendingDestroy() && (!best || car->enabledOrder_ > best->enabledOrder_))
+    for (Component* listed : engine.componentsOfType(staticType())) {
+        auto* car = static_cast<CarController*>(listed);
+        if (!car->isDestroyed() && car->isActiveAndEnabled() && !car->isPendingDestroy() &&
+            (!best || car->enabledOrder_ > best->enabledOrder_))
             best = car;
+    }
     return best;
 }
 

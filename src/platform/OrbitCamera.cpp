@@ -414,9 +414,9 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
     if (!sceneryBlocksView_) return;
     for (SceneryBox& s : scenery_) {
         MeshRenderer* r = s.renderer;
-        if (r->gameObject().isDestroyed() || !r->visible() || blocksView(r->gameObject())) continue;
+        if (r->gameObject().isDestroyed() || !r->visible()) continue;
         refreshBox(s);
-        if (!segmentNears(s.box.center, s.reach, eye, direction, length)) continue;
+        if (!segmentNears(s.box.center, s.reach, eye, direction, length) || blocksView(r->gameObject())) continue;
         float hitAt = 0;
         Vec3 normal;
         if (rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) && hitAt > 0) note(r->gameObject());

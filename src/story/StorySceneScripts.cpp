@@ -2,6 +2,7 @@
 
 #include "director/DirectorSceneCheck.h"
 #include "director/GameManager.h"
+#include "director/ScriptRegistry.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "story/AssignMe.h"
@@ -20,27 +21,26 @@ T& add(bc::GameObject& on, bool enabled) {
 
 }  // namespace
 
-bool attachStoryScript(bc::GameObject& on, std::string_view className, bool enabled, GameManager& director) {
-    if (className == "Dealer") {
+void registerStoryScripts(ScriptRegistry& registry) {
+    registry.add("Dealer", [](bc::GameObject& on, bool enabled, GameManager& director) -> bc::Component& {
         auto& dealer = add<Dealer>(on, enabled);
         dealer.GM = &director;
         dealer.anim = on.getComponent<bc::Animator>();
-        return true;
-    }
-    if (className == "TalkforHouse") {
-        add<TalkforHouse>(on, enabled).GM = &director;
-        return true;
-    }
-    if (className == "BoarderHandle") {
+        return dealer;
+    });
+    registry.add("TalkforHouse", [](bc::GameObject& on, bool enabled, GameManager& director) -> bc::Component& {
+        auto& talk = add<TalkforHouse>(on, enabled);
+        talk.GM = &director;
+        return talk;
+    });
+    registry.add("BoarderHandle", [](bc::GameObject& on, bool enabled, GameManager& director) -> bc::Component& {
         auto& tasks = add<BoarderHandle>(on, enabled);
         tasks.GM = &director;
         tasks.levelObjCount.assign(kDirectorStageCount, 0);
         tasks.levelObjCount[1] = 4;
-        return true;
-    }
-    if (className == "AssignMe") {
-        add<AssignMe>(on, enabled);
-        return true;
-    }
-    return false;
+        return tasks;
+    });
+    registry.add("AssignMe", [](bc::GameObject& on, bool enabled, GameManager&) -> bc::Component& {
+        return add<AssignMe>(on, enabled);
+    });
 }

@@ -51,7 +51,7 @@ void OnTriggerotherObject::onTriggerEnter(bc::Collider& other) {
 }
 
 void OnTriggerotherObject::stopPartner() {
-    setScriptEnabled(&gameObject(), "FollowPlayer", false);
+    GM->familyScripts.setEnabled(&gameObject(), FamilyScript::FollowPlayer, false);
     show(GM->joystick, false);
     setBools(followerAnimator(&gameObject()), {{"walk", false}, {"run", false}});
 }

@@ -75,7 +75,7 @@ void PickObject::onTriggerEnter(bc::Collider& other) {
 void PickObject::offer(bc::GameObject& spot, bc::Collider& volume) {
     Other_Object = &spot;
     engine().destroy(&volume);
-    setScriptEnabled(GM->partner(), "FollowPlayer", false);
+    GM->familyScripts.setEnabled(GM->partner(), FamilyScript::FollowPlayer, false);
     show(GM->joystick, false);
 }
 

@@ -1,7 +1,5 @@
 #include "world/WalkSceneScripts.h"
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "characters/CarWalk.h"
@@ -16,6 +14,7 @@
 #include "characters/walkingPlayer.h"
 #include "director/GameManager.h"
 #include "director/ScriptLinks.h"
+#include "director/ScriptRegistry.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
 #include "world/Arrow.h"
@@ -70,79 +69,70 @@ T& add(GameObject& on, bool enabled) {
     return script;
 }
 
-using Attach = std::function<void(GameObject&, bool, GameManager&)>;
-
-const std::map<std::string, Attach, std::less<>>& attachers() {
-    static const std::map<std::string, Attach, std::less<>> table{
-        {"Woman",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& w = add<Woman>(on, enabled);
-             w.GM = &d;
-             w.anim = animatorOn(&on);
-             w.target = &dealerOf(d, on).transform();
-         }},
-        {"FollowPlayer",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& f = add<FollowPlayer>(on, enabled);
-             f.GM = &d;
-             f.anim = animatorOn(&on);
-             f.Agent = on.getComponent<bc::NavAgent>();
-             wireFollower(f, on, d);
-         }},
-        {"walkingPlayer",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& f = add<walkingPlayer>(on, enabled);
-             f.GM = &d;
-             f.anim = animatorOn(&on);
-             f.Agent = on.getComponent<bc::NavAgent>();
-             wireFollower(f, on, d);
-         }},
-        {"personStand",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& p = add<personStand>(on, enabled);
-             p.GM = &d;
-             p.anim = animatorOn(&on);
-             p.Agent = on.getComponent<bc::NavAgent>();
-         }},
-        {"PersonStand1",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& p = add<PersonStand1>(on, enabled);
-             p.GM = &d;
-             p.anim = animatorOn(&on);
-             if (GameObject* point = on.child(0)) p.target = &point->transform();
-         }},
-        {"FollowePerson",
-         [](GameObject& on, bool enabled, GameManager&) { add<FollowePerson>(on, enabled).anim = animatorOn(&on); }},
-        {"foundedPerson",
-         [](GameObject& on, bool enabled, GameManager& d) {
-             auto& p = add<foundedPerson>(on, enabled);
-             p.GM = &d;
-             p.anim = animatorOn(&on);
-             p.target = &dealerOf(d, on).transform();
-         }},
-        {"PersonSit", [](GameObject& on, bool enabled, GameManager&) { add<PersonSit>(on, enabled).anim = animatorOn(&on); }},
-        {"sittingon", [](GameObject& on, bool enabled, GameManager&) { add<sittingon>(on, enabled).anim = animatorOn(&on); }},
-        {"CarWalk",
-         [](GameObject& on, bool enabled, GameManager&) {
-             add<CarWalk>(on, enabled).Agent = on.getComponent<bc::NavAgent>();
-         }},
-        {"FollowCar", [](GameObject& on, bool enabled, GameManager& d) { add<FollowCar>(on, enabled).GM = &d; }},
-        {"finshLine", [](GameObject& on, bool enabled, GameManager& d) { add<finshLine>(on, enabled).GM = &d; }},
-        {"fininshgame", [](GameObject& on, bool enabled, GameManager& d) { add<fininshgame>(on, enabled).GM = &d; }},
-        {"Arrow", [](GameObject& on, bool enabled, GameManager&) { add<Arrow>(on, enabled); }},
-        {"ArrowDirection", [](GameObject& on, bool enabled, GameManager&) { add<ArrowDirection>(on, enabled); }},
-        {"AssignArrow", [](GameObject& on, bool enabled, GameManager&) { add<AssignArrow>(on, enabled); }},
-        {"CoinRotate", [](GameObject& on, bool enabled, GameManager&) { add<CoinRotate>(on, enabled); }},
-        {"EnableDisableObjects", [](GameObject& on, bool enabled, GameManager&) { add<EnableDisableObjects>(on, enabled); }},
+// The script T added to `on`, enabled or not, then given its values.
+template <class T, class Fill>
+ScriptRegistry::Factory script(Fill fill) {
+    return [fill](GameObject& on, bool enabled, GameManager& d) -> bc::Component& {
+        T& added = add<T>(on, enabled);
+        fill(added, on, d);
+        return added;
     };
-    return table;
+}
+
+template <class T>
+ScriptRegistry::Factory plain() {
+    return script<T>([](T&, GameObject&, GameManager&) {});
+}
+
+// What the followers and standers of the family need from their own object.
+template <class T>
+void ownParts(T& s, GameObject& on, GameManager& d) {
+    s.GM = &d;
+    s.anim = animatorOn(&on);
+    s.Agent = on.getComponent<bc::NavAgent>();
 }
 
 }  // namespace
 
-bool attachWalkScript(GameObject& on, std::string_view className, bool enabled, GameManager& director) {
-    auto it = attachers().find(className);
-    if (it == attachers().end()) return false;
-    it->second(on, enabled, director);
-    return true;
+void registerWalkScripts(ScriptRegistry& registry) {
+    registry.add("Woman", script<Woman>([](Woman& w, GameObject& on, GameManager& d) {
+        w.GM = &d;
+        w.anim = animatorOn(&on);
+        w.target = &dealerOf(d, on).transform();
+    }));
+    registry.add("FollowPlayer", script<FollowPlayer>([](FollowPlayer& f, GameObject& on, GameManager& d) {
+        ownParts(f, on, d);
+        wireFollower(f, on, d);
+    }));
+    registry.add("walkingPlayer", script<walkingPlayer>([](walkingPlayer& f, GameObject& on, GameManager& d) {
+        ownParts(f, on, d);
+        wireFollower(f, on, d);
+    }));
+    registry.add("personStand", script<personStand>(ownParts<personStand>));
+    registry.add("PersonStand1", script<PersonStand1>([](PersonStand1& p, GameObject& on, GameManager& d) {
+        p.GM = &d;
+        p.anim = animatorOn(&on);
+        if (GameObject* point = on.child(0)) p.target = &point->transform();
+    }));
+    registry.add("FollowePerson", script<FollowePerson>([](FollowePerson& p, GameObject& on, GameManager&) {
+        p.anim = animatorOn(&on);
+    }));
+    registry.add("foundedPerson", script<foundedPerson>([](foundedPerson& p, GameObject& on, GameManager& d) {
+        p.GM = &d;
+        p.anim = animatorOn(&on);
+        p.target = &dealerOf(d, on).transform();
+    }));
+    registry.add("PersonSit", script<PersonSit>([](PersonSit& p, GameObject& on, GameManager&) { p.anim = animatorOn(&on); }));
+    registry.add("sittingon", script<sittingon>([](sittingon& p, GameObject& on, GameManager&) { p.anim = animatorOn(&on); }));
+    registry.add("CarWalk", script<CarWalk>([](CarWalk& c, GameObject& on, GameManager&) {
+        c.Agent = on.getComponent<bc::NavAgent>();
+    }));
+    registry.add("FollowCar", script<FollowCar>([](FollowCar& f, GameObject&, GameManager& d) { f.GM = &d; }));
+    registry.add("finshLine", script<finshLine>([](finshLine& f, GameObject&, GameManager& d) { f.GM = &d; }));
+    registry.add("fininshgame", script<fininshgame>([](fininshgame& f, GameObject&, GameManager& d) { f.GM = &d; }));
+    registry.add("Arrow", plain<Arrow>());
+    registry.add("ArrowDirection", plain<ArrowDirection>());
+    registry.add("AssignArrow", plain<AssignArrow>());
+    registry.add("CoinRotate", plain<CoinRotate>());
+    registry.add("EnableDisableObjects", plain<EnableDisableObjects>());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// How the game scene attaches the walking scripts by class name: Woman,
+// The walking scripts a scene can name: Woman,
 // FollowPlayer, walkingPlayer, personStand, PersonStand1, FollowePerson,
 // foundedPerson, PersonSit, sittingon, CarWalk, FollowCar, finshLine,
 // fininshgame, Arrow, ArrowDirection, AssignArrow, CoinRotate and
@@ -19,15 +19,8 @@
 // target point), personStand.desti and .target, FollowePerson.FollowTarget,
 // sittingon.sitpos, CarWalk.desti, ArrowDirection.target and the arrays of
 // EnableDisableObjects.
-#include <string_view>
+class ScriptRegistry;
 
-class GameManager;
-
-namespace bc {
-class GameObject;
-}
-
-// Adds the script `className` to `on`, enabled or not; false when the class
-// is none of the walking scripts. Throws bc::SceneBuildError when the family
-// wiring finds a spouse or the dealer not built yet.
-bool attachWalkScript(bc::GameObject& on, std::string_view className, bool enabled, GameManager& director);
+// Registers the walking scripts. Their factories throw bc::SceneBuildError
+// when the family wiring finds a spouse or the dealer not built yet.
+void registerWalkScripts(ScriptRegistry& registry);

@@ -73,6 +73,27 @@ TEST_F(SandboxDriver, PressRunsTheBoundOperation) {
     EXPECT_EQ(value("field SandboxPanel.presses"), 7);
 }
 
+// A press is not refused for what is drawn over the button (the scenes'
+// checks press through the overlays a player would close first);
+// `reachable` says whether a touch at it would land on it, as the window's
+// hit test decides.
+TEST_F(SandboxDriver, ReachableFollowsTheHitTestAndPressGoesThroughACover) {
+    const struct {
+        const char* button;
+        bool reachable;
+    } cases[] = {
+        {"#PressButton", true},     {"#HalfCoveredButton", true}, {"#CoveredButton", false},
+        {"#LockedButton", false},   {"#UnboundButton", false},    {"#FadedButton", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(value(std::string("reachable ") + c.button), c.reachable) << c.button;
+    EXPECT_EQ(send("press #CoveredButton"), "= null");
+    EXPECT_EQ(value("field SandboxPanel.presses"), 1);
+    // Hidden, the cover no longer takes the touch.
+    engine().findAnyByName("Cover")->setActive(false);
+    EXPECT_EQ(value("reachable #CoveredButton"), true);
+    EXPECT_EQ(send("reachable #Label"), "! reachable: #Label has no button");
+}
+
 TEST_F(SandboxDriver, CallRunsOperationsOfEveryKind) {
     EXPECT_EQ(send("call SandboxPanel.Add 3"), "= null");
     EXPECT_EQ(value("field SandboxPanel.presses"), 3);

@@ -67,6 +67,29 @@ TEST_F(GameSceneSound, TheMusicDucksUnderThePausePanel) {
     EXPECT_TRUE(world.read(engine, {}).ducked);
 }
 
+// The window keeps the director it reads from frame to frame: a scene
+// loaded again brings a new one, and that one is read.
+TEST_F(GameSceneSound, AfterASceneLoadTheNewDirectorIsRead) {
+    SoundWorld world;
+    SoundMoments moments(engine);
+    director->pause->setActive(true);
+    director->Callbtn->setActive(true);
+    EXPECT_TRUE(world.read(engine, {}).ducked);
+    moments.endFrame();
+    EXPECT_TRUE(SoundMoments::Frame(moments, false).shownAtEnd("Callbtn"));
+
+    ASSERT_TRUE(engine.loadSceneNow("MainScene"));
+    GameManager* again = engine.findObjectOfType<GameManager>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, director);
+    EXPECT_FALSE(world.read(engine, {}).ducked);
+    EXPECT_FALSE(SoundMoments::Frame(moments, false).shownAtEnd("Callbtn"));
+    again->pause->setActive(true);
+    again->Callbtn->setActive(true);
+    EXPECT_TRUE(world.read(engine, {}).ducked);
+    EXPECT_TRUE(SoundMoments::Frame(moments, false).shownAtEnd("Callbtn"));
+}
+
 TEST_F(GameSceneSound, ThePlayerIsIndoorsAmongTheFamilysRooms) {
     // The minimap follows the character the player steers, as the stage's
     // opening makes it.
