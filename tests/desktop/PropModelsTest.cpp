@@ -71,6 +71,22 @@ TEST(PropFit, BoxAndTileFillTheShapesBoxAndTilesKeepNearTheirOwnWidth) {
     }
 }
 
+TEST(PropFit, AFloorIsTiledAcrossBothLevelSidesAtItsOwnHeight) {
+    // Boards 2 m square, 2 cm thick, over a 14 m x 12 m floor plane at y 0.
+    const Bounds boards{{-1, 0, -1}, {1, 0.02f, 1}};
+    std::vector<glm::mat4> out;
+    fitProp(models::Fit::Tile, boxAt({0, 0, 10}, {1.4f, 1, 1.2f}), unitBounds(MeshRenderer::Shape::Plane), boards, out);
+    ASSERT_EQ(out.size(), 42u);
+    const Bounds u = unionOf(out, boards);
+    expectNear(u.lo, {-7, 0, 4}, "the floor's boards");
+    expectNear(u.hi, {7, 0.02f, 16}, "the floor's boards");
+    for (const glm::mat4& w : out) {
+        const Bounds b = worldBounds(w, boards);
+        EXPECT_NEAR(b.hi.x - b.lo.x, 2.0f, 1e-3f);
+        EXPECT_NEAR(b.hi.z - b.lo.z, 2.0f, 1e-3f);
+    }
+}
+
 TEST(PropFit, NativeKeepsTheModelsSizeOnTheShapesBaseAndFlatShapesKeepTheirHeight) {
     const Bounds sofa{{-1, 0.1f, -0.45f}, {1, 0.9f, 0.45f}};
     std::vector<glm::mat4> out;
