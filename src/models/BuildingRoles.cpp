@@ -25,7 +25,8 @@ constexpr PropRole kBuildings[] = {
     // C: the dealer's office block.
     {"C's front wall*", "wall_office_front", Fit::Tile},
     {"C's back wall*", "wall_office", Fit::Tile},
-    {"C's side wall*", "wall_office", Fit::Tile},
+    {"C's west wall*", "wall_office", Fit::Tile},
+    {"C's east wall*", "wall_office", Fit::Tile},
     {"C's entrance door", "door_glass", Fit::Box},
     {"C's lift shaft", "lift_shaft", Fit::Box},
     {"lift cabin", "lift_car", Fit::Box},
@@ -47,10 +48,11 @@ constexpr PropRole kBuildings[] = {
     // E: the shopping centre, with the bank inside.
     {"E's front wall*", "wall_shop_front", Fit::Tile},
     {"E's back wall*", "wall_shop", Fit::Tile},
-    {"E's side wall*", "wall_shop", Fit::Tile},
+    {"E's west wall*", "wall_shop", Fit::Tile},
+    {"E's east wall*", "wall_shop", Fit::Tile},
     {"E's sliding door", "door_sliding", Fit::Box},
     {"E's cash machine", "cash_machine", Fit::Box},
-    {"E's counter", "bank_counter", Fit::Box},
+    {"E's counter", "bank_counter", Fit::Native},  // its glass screen stands above the counter's box
     {"E's floor", "floor_shop", Fit::Tile},
     {"E's bank floor", "floor_bank", Fit::Box},
     {"E's bank sign", "sign_bank", Fit::Box},
@@ -59,7 +61,8 @@ constexpr PropRole kBuildings[] = {
     // F: the other house.
     {"F's front wall*", "wall_cottage", Fit::Tile},
     {"F's back wall*", "wall_cottage", Fit::Tile},
-    {"F's side wall*", "wall_cottage", Fit::Tile},
+    {"F's west wall*", "wall_cottage", Fit::Tile},
+    {"F's east wall*", "wall_cottage", Fit::Tile},
     {"F's inner wall*", "wall_inner", Fit::Tile},
     {"F's floor", "floor_boards", Fit::Tile},
     {"F's kitchen floor", "floor_tiles", Fit::Tile},

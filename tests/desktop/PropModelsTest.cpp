@@ -9,6 +9,7 @@
 #include "desktop/ModelScene.h"
 #include "desktop/PropFit.h"
 #include "platform/Engine.h"
+#include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 
 namespace bc::desktop {
@@ -162,6 +163,18 @@ TEST_F(PropModels, ARoledShapeIsDrawnAsItsModelAndOthersStayShapes) {
     }
     expectNear(u.lo, {-7, 0, 15.9f}, "the back wall's panels fill its box");
     expectNear(u.hi, {7, 3, 16.1f}, "the back wall's panels fill its box");
+
+    // Moved and repainted, the copies follow.
+    wall.transform().setLocalPosition({0, 1.5f, 20});
+    wall.getComponent<MeshRenderer>()->setMaterial(std::make_shared<Material>("repainted", Color{1, 0, 0, 1}));
+    scene.update(engine, 0.016f);
+    bool moved = false, repainted = false;
+    for (const StaticInstance& s : scene.statics()[0].instances) {
+        moved = moved || (s.bounds.lo.z > 19.8f && s.bounds.hi.z < 20.2f);
+        repainted = repainted || (s.bounds.lo.z > 19.8f && s.paint.r > 0.99f && s.paint.g < 0.01f);
+    }
+    EXPECT_TRUE(moved) << "a moved wall's panels move with it";
+    EXPECT_TRUE(repainted) << "a repainted shape repaints its copies";
 
     wall.setActive(false);
     split.getComponent<MeshRenderer>()->setEnabled(false);

@@ -45,16 +45,44 @@ void panel(Draft& d, const Panel& p) {
     if (p.plinth > 0) box({&solid, p.plinthColour}, {0, p.plinth * 0.5f, 0}, {w, p.plinth, t + 0.02f});
 }
 
+void topFace(const Paint& paint, Vec3 centre, glm::vec2 size) {
+    DraftPrimitive& p = *paint.into;
+    const auto base = static_cast<std::uint32_t>(p.positions.size());
+    for (int i = 0; i < 4; ++i) {
+        p.positions.push_back(centre + Vec3((i & 1) ? size.x * 0.5f : -size.x * 0.5f, 0, (i & 2) ? size.y * 0.5f : -size.y * 0.5f));
+        p.colors.push_back(paint.color);
+        p.joints.push_back(static_cast<std::uint8_t>(paint.joint));
+    }
+    p.indices.insert(p.indices.end(), {base, base + 2, base + 3, base, base + 3, base + 1});
+}
+
+namespace {
+
+// A slanted band from `a` to `b` (in the wall's XY plane) `width` wide, on
+// both faces of a wall `thickness` thick, a hair proud of them.
+void band(DraftPrimitive& p, glm::vec4 colour, Vec3 a, Vec3 b, float width, float thickness) {
+    const Vec3 along = glm::normalize(b - a), side = Vec3(-along.y, along.x, 0) * (width * 0.5f);
+    for (float face : {-1.0f, 1.0f}) {
+        const Vec3 z(0, 0, face * (thickness * 0.5f + 0.004f));
+        const auto base = static_cast<std::uint32_t>(p.positions.size());
+        for (Vec3 v : {a - side, a + side, b + side, b - side}) {
+            p.positions.push_back(v + z);
+            p.colors.push_back(colour);
+            p.joints.push_back(0);
+        }
+        p.indices.insert(p.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+}  // namespace
+
 void crack(Draft& d, Vec3 from, glm::vec2 step, int steps, float thickness) {
     const glm::vec4 dark = rgb(60, 48, 40);
     Vec3 at = from;
     for (int i = 0; i < steps; ++i) {
         const Vec3 next = at + Vec3((i % 2 ? -1.0f : 1.0f) * step.x, step.y, 0);
-        // Each leg a chain of small blocks, so the line runs slanted.
-        for (int k = 0; k < 4; ++k) {
-            const Vec3 p = at + (next - at) * ((static_cast<float>(k) + 0.5f) / 4.0f);
-            box({&plain(d), dark}, p, {0.05f, 0.07f, thickness + 0.02f});
-        }
+        // Wider where it started, thinning as it runs.
+        band(plain(d), dark, at, next, 0.05f - 0.03f * static_cast<float>(i) / static_cast<float>(steps), thickness);
         at = next;
     }
 }

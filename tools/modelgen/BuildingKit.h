@@ -27,8 +27,12 @@ struct Panel {
 };
 void panel(Draft& d, const Panel& p);
 
-// Dark zig-zag cracks a hair proud of both faces, from `from` in `steps`
-// steps of `step` (x alternating in sign, y up).
+// A level rectangle facing up, `size` (x, z) centred on `centre`: the top
+// of a floor tile, four vertices where a box would need twenty-four.
+void topFace(const Paint& paint, Vec3 centre, glm::vec2 size);
+
+// A dark zig-zag crack on both faces of a wall `thickness` thick, from
+// `from` in `steps` steps of `step` (x alternating in sign, y up).
 void crack(Draft& d, Vec3 from, glm::vec2 step, int steps, float thickness);
 
 // Block capitals (A-Z), each 5 x 7 cells of `cell` metres, centred on

@@ -9,35 +9,39 @@
 namespace bc::modelgen::buildings {
 namespace {
 
-// Floors are tiled over the rooms 2 m square at a time.
-constexpr float kFloorTile = 2.0f;
+// Floors are tiled over the rooms 4 m square at a time; only their tops
+// are seen, so a tile is its top faces over one slab.
+constexpr float kFloorTile = 4.0f;
 
-// Planks along X in two tones, `thickness` thick.
+void slab(Draft& d, glm::vec4 colour, float thickness) {
+    box({&plain(d), colour}, {0, thickness * 0.45f, 0}, {kFloorTile, thickness * 0.9f, kFloorTile});
+}
+
+// Planks along X in two tones, their joints staggered row by row.
 Draft boards(const char* name, glm::vec4 a, glm::vec4 b, float thickness) {
     Draft d = piece(name);
-    constexpr int kPlanks = 12;
-    const float width = kFloorTile / kPlanks;
+    constexpr int kPlanks = 24;
+    const float width = kFloorTile / kPlanks, half = kFloorTile * 0.5f;
+    slab(d, a * 0.6f, thickness);
     for (int i = 0; i < kPlanks; ++i) {
-        const float z = -kFloorTile * 0.5f + width * (static_cast<float>(i) + 0.5f);
-        // Joints between planks fall at different places along each row.
-        const float joint = (i * 7 % 5) * 0.3f - 0.6f;
-        box({&plain(d), i % 2 ? a : b}, {(joint - 1) * 0.5f, thickness * 0.5f, z}, {joint + 1 - 0.01f, thickness, width * 0.94f});
-        box({&plain(d), i % 2 ? a : b}, {(joint + 1) * 0.5f, thickness * 0.5f, z}, {1 - joint - 0.01f, thickness, width * 0.94f});
+        const float z = -half + width * (static_cast<float>(i) + 0.5f);
+        const float joint = static_cast<float>(i * 7 % 5) * 0.6f - 1.2f;
+        const glm::vec4 tone = i % 2 ? a : b;
+        topFace({&plain(d), tone}, {(joint - half) * 0.5f, thickness, z}, {joint + half - 0.02f, width * 0.92f});
+        topFace({&plain(d), tone * 0.94f}, {(joint + half) * 0.5f, thickness, z}, {half - joint - 0.02f, width * 0.92f});
     }
-    box({&plain(d), a * 0.6f}, {0, thickness * 0.25f, 0}, {kFloorTile, thickness * 0.5f, kFloorTile});
     return d;
 }
 
 Draft checker(const char* name, glm::vec4 a, glm::vec4 b, int cells, float thickness) {
     Draft d = piece(name);
-    const float size = kFloorTile / static_cast<float>(cells);
+    const float size = kFloorTile / static_cast<float>(cells), half = kFloorTile * 0.5f;
+    slab(d, a * 0.5f, thickness);
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j)
-            box({&plain(d), (i + j) % 2 ? a : b},
-                {-kFloorTile * 0.5f + size * (static_cast<float>(i) + 0.5f), thickness * 0.5f,
-                 -kFloorTile * 0.5f + size * (static_cast<float>(j) + 0.5f)},
-                {size * 0.98f, thickness, size * 0.98f});
-    box({&plain(d), a * 0.5f}, {0, thickness * 0.25f, 0}, {kFloorTile, thickness * 0.5f, kFloorTile});
+            topFace({&plain(d), (i + j) % 2 ? a : b},
+                    {-half + size * (static_cast<float>(i) + 0.5f), thickness, -half + size * (static_cast<float>(j) + 0.5f)},
+                    {size * 0.97f, size * 0.97f});
     return d;
 }
 
@@ -157,7 +161,8 @@ Draft bankCounter() {
     box({&plain(d), top}, {0, 1.02f, 0}, {1.1f, 0.04f, 3.05f});
     box({&plain(d), rgb(40, 90, 150)}, {-0.51f, 0.6f, 0}, {0.02f, 0.25f, 2.6f});
     // Posts and panes of the screen, with a gap to pass notes under.
-    for (float z : {-1.45f, -0.5f, 0.5f, 1.45f}) box({&plain(d), rgb(180, 180, 185)}, {0, 1.5f, z}, {0.05f, 0.9f, 0.05f});
+    // See-through posts too: a clerk behind it stays in sight.
+    for (float z : {-1.45f, -0.5f, 0.5f, 1.45f}) box({&glass(d), rgb(200, 205, 210, 0.6f)}, {0, 1.5f, z}, {0.05f, 0.9f, 0.05f});
     box({&glass(d), rgb(190, 215, 230, 0.3f)}, {0, 1.6f, 0}, {0.02f, 0.7f, 2.9f});
     return d;
 }
@@ -178,11 +183,11 @@ Draft cashMachine() {
     return d;
 }
 
-// A sign board 2.4 m x 0.6 m x 0.1 m with its word on the front (+Z).
-Draft sign(const char* name, std::string_view word, glm::vec4 board, glm::vec4 ink) {
+// A sign board `width` x 0.6 m x 0.1 m with its word on the front (+Z).
+Draft sign(const char* name, std::string_view word, float width, glm::vec4 board, glm::vec4 ink) {
     Draft d = piece(name);
-    box({&plain(d), board}, {0, 0.3f, 0}, {2.4f, 0.6f, 0.08f});
-    const float cell = std::min(0.06f, 2.2f / (6.0f * static_cast<float>(word.size())));
+    box({&plain(d), board}, {0, 0.3f, 0}, {width, 0.6f, 0.08f});
+    const float cell = std::min(0.06f, (width - 0.3f) / (6.0f * static_cast<float>(word.size())));
     letters(d, word, {0, 0.3f, 0.04f}, cell, 0.02f, ink, true);
     return d;
 }
@@ -196,7 +201,7 @@ Draft crackedPatch() {
     box({&plain(d), rgb(170, 160, 140)}, {0.3f, 2.1f, 0}, {1.2f, 0.7f, t + 0.01f});
     box({&plain(d), rgb(150, 140, 120)}, {0.35f, 2.25f, 0}, {0.7f, 0.4f, t + 0.015f});
     box({&plain(d), rgb(160, 92, 70)}, {-0.7f, 0.5f, 0}, {0.4f, 0.3f, t + 0.01f});
-    crack(d, {-0.8f, 2.4f, 0}, {0.2f, 0.22f}, 10, t);
+    crack(d, {-0.8f, 2.4f, 0}, {0.2f, -0.2f}, 10, t);
     crack(d, {0.5f, 0.1f, 0}, {0.14f, 0.2f}, 8, t);
     crack(d, {-0.2f, 1.2f, 0}, {0.25f, 0.12f}, 6, t);
     return d;
@@ -223,10 +228,10 @@ std::vector<Draft> buildPieces() {
     std::vector<Draft> all;
     all.push_back(boards("floor_boards_old", rgb(150, 110, 75), rgb(135, 98, 66), 0.02f));
     all.push_back(boards("floor_boards", rgb(200, 160, 110), rgb(185, 146, 100), 0.02f));
-    all.push_back(checker("floor_tiles", rgb(240, 240, 235), rgb(90, 120, 150), 6, 0.04f));
-    all.push_back(checker("floor_office", rgb(200, 200, 195), rgb(185, 185, 182), 2, 0.02f));
-    all.push_back(checker("floor_office_upper", rgb(130, 140, 160), rgb(120, 130, 150), 2, 0.12f));
-    all.push_back(checker("floor_shop", rgb(235, 235, 230), rgb(215, 215, 212), 3, 0.02f));
+    all.push_back(checker("floor_tiles", rgb(240, 240, 235), rgb(90, 120, 150), 12, 0.04f));
+    all.push_back(checker("floor_office", rgb(200, 200, 195), rgb(185, 185, 182), 4, 0.02f));
+    all.push_back(checker("floor_office_upper", rgb(130, 140, 160), rgb(120, 130, 150), 4, 0.12f));
+    all.push_back(checker("floor_shop", rgb(235, 235, 230), rgb(215, 215, 212), 6, 0.02f));
     all.push_back(carpet("floor_bank", rgb(40, 80, 140), rgb(200, 170, 80)));
     all.push_back(carpet("floor_carpet_warm", rgb(200, 110, 80), rgb(235, 200, 140)));
     all.push_back(carpet("floor_carpet_blue", rgb(110, 140, 200), rgb(235, 235, 245)));
@@ -241,8 +246,8 @@ std::vector<Draft> buildPieces() {
     all.push_back(receptionDesk());
     all.push_back(bankCounter());
     all.push_back(cashMachine());
-    all.push_back(sign("sign_bank", "BANK", rgb(30, 70, 140), rgb(255, 220, 90)));
-    all.push_back(sign("sign_supermarket", "SUPERMARKET", rgb(210, 50, 50), rgb(255, 255, 255)));
+    all.push_back(sign("sign_bank", "BANK", 2.8f, rgb(30, 70, 140), rgb(255, 220, 90)));
+    all.push_back(sign("sign_supermarket", "SUPERMARKET", 4.4f, rgb(210, 50, 50), rgb(255, 255, 255)));
     all.push_back(wallCrack());
     all.push_back(crackedPatch());
     all.push_back(ceilingLeak());

@@ -63,8 +63,8 @@ Draft wallHouse() {
     // Shutters beside the window, a flower box under it.
     for (float side : {-1.0f, 1.0f})
         box({&plain(d), rgb(80, 140, 120)}, {side * 0.86f, 1.55f, 0}, {0.34f, 1.3f, p.thickness + 0.08f});
-    box({&plain(d), rgb(150, 100, 60)}, {0, 0.82f, 0}, {1.1f, 0.16f, p.thickness + 0.3f});
-    box({&plain(d), rgb(220, 90, 110)}, {0, 0.93f, 0}, {0.95f, 0.08f, p.thickness + 0.24f});
+    box({&plain(d), rgb(150, 100, 60)}, {0, 0.82f, 0}, {1.1f, 0.16f, p.thickness + 0.16f});
+    box({&plain(d), rgb(220, 90, 110)}, {0, 0.93f, 0}, {0.95f, 0.08f, p.thickness + 0.12f});
     return d;
 }
 
@@ -149,8 +149,8 @@ Draft fencePicket() {
     Draft d = piece("fence_picket");
     const glm::vec4 white = rgb(245, 242, 232);
     for (int i = 0; i < 7; ++i)
-        taperedBox({&plain(d), white}, {-0.63f + 0.21f * static_cast<float>(i), 0, 0}, {0.1f, 0.04f}, {0.04f, 0.03f}, 1.0f);
-    for (float y : {0.3f, 0.75f}) box({&plain(d), white}, {0, y, 0.03f}, {1.5f, 0.08f, 0.03f});
+        taperedBox({&plain(d), white}, {-0.63f + 0.21f * static_cast<float>(i), 0, 0}, {0.1f, 0.06f}, {0.04f, 0.04f}, 1.0f);
+    for (float y : {0.3f, 0.75f}) box({&plain(d), white}, {0, y, 0.045f}, {1.5f, 0.08f, 0.03f});
     return d;
 }
 
