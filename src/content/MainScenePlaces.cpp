@@ -4,6 +4,7 @@
 // plants, C's lift car, the stage-11 seats). Nothing here has a collider:
 // the places are what the eye sees, the goals are what the story reacts to.
 #include "content/MainSceneBuilder.h"
+#include "content/MainSceneBuildings.h"
 #include "content/MainSceneFurnishings.h"
 #include "content/Places.h"
 #include "content/StageKit.h"
@@ -224,6 +225,7 @@ void MainSceneBuilder::buildPlaces() {
     const std::pair<const char*, std::vector<PropSpec>> places[] = {
         {"roads", roads()},        {"place A", placeA()}, {"place B", placeB()}, {"place C", placeC()},
         {"place D", placeD()},     {"place E", placeE()}, {"place F", placeF()},
+        {"buildings", buildingDressing()},
     };
     for (const auto& [name, props] : places) {
         GameObject& root = object(name);

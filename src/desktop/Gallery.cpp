@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "desktop/Window.h"
 #include "desktop/WorldRenderer.h"
 #include "models/ModelCatalog.h"
+#include "models/PropCast.h"
 
 namespace bc::desktop {
 namespace {
@@ -114,6 +116,29 @@ bool drawSheet(WorldRenderer& renderer, ModelScene& scene, const ModelLibrary::E
     return writePng(path, columns * kTile, rows * kTile, sheet);
 }
 
+// A static model of the scenes (a wall panel, a roof, a sign) in one tile.
+bool drawPropTile(WorldRenderer& renderer, ModelScene& scene, const ModelLibrary::Entry& entry, bool threeQuarter,
+                  const std::string& path) {
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(kTile) * kTile * 3, 255);
+    scene.clear();
+    scene.addPosed(entry, glm::mat4(1.0f), models::restPose(entry.model));
+    const float reach = std::max({entry.model.size().x, entry.model.size().z, 2.0f});
+    std::vector<DrawItem> items{{Shape::Plane, glm::scale(glm::mat4(1.0f), Vec3(reach * 0.2f, 1.0f, reach * 0.2f)),
+                                 {0.55f, 0.72f, 0.45f, 1.0f}}};
+    renderer.drawWorld(items, &scene, galleryView(entry.model, threeQuarter), GraphicsQuality::high());
+    copyTile(tile, kTile, 0, 0);
+    return writePng(path, kTile, kTile, tile);
+}
+
+// Every model the scenes' shapes are drawn as, once each.
+std::vector<std::string> propModels() {
+    std::vector<std::string> names;
+    for (auto table : {models::buildingRoles(), models::furnitureRoles(), models::cityRoles()})
+        for (const models::PropRole& r : table)
+            if (std::find(names.begin(), names.end(), r.model) == names.end()) names.emplace_back(r.model);
+    return names;
+}
+
 }  // namespace
 
 int runGallery(const std::string& folder) {
@@ -145,7 +170,18 @@ int runGallery(const std::string& folder) {
                 }
             }
         }
-        std::printf("gallery: %zu models written to %s\n", models::modelSpecs().size(), folder.c_str());
+        const std::vector<std::string> props = propModels();
+        for (const std::string& name : props) {
+            const ModelLibrary::Entry& entry = library.get(name, nullptr);
+            for (bool threeQuarter : {false, true}) {
+                const std::string path = folder + "/" + name + (threeQuarter ? "-three-quarter.png" : "-front.png");
+                if (!drawPropTile(renderer, scene, entry, threeQuarter, path)) {
+                    std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
+                    code = 1;
+                }
+            }
+        }
+        std::printf("gallery: %zu models written to %s\n", models::modelSpecs().size() + props.size(), folder.c_str());
     }
     SDL_Quit();
     return code;

@@ -111,6 +111,8 @@ void ModelScene::update(Engine& engine, float dt) {
     pending_.clear();
     for (auto it = actors_.begin(); it != actors_.end();) it = it->second.frame + 120 < frame_ ? actors_.erase(it) : std::next(it);
     for (auto it = cars_.begin(); it != cars_.end();) it = it->second.frame + 120 < frame_ ? cars_.erase(it) : std::next(it);
+    for (auto it = fittedProps_.begin(); it != fittedProps_.end();)
+        it = it->second.frame + 120 < frame_ ? fittedProps_.erase(it) : std::next(it);
 }
 
 void ModelScene::addPerson(const GameObject& carrier, const models::ModelSpec& kind, const ModelLibrary::Entry& entry,
@@ -217,15 +219,26 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
     const ModelLibrary::Entry& entry = library_.getStatic(std::string(prop.role->model), log);
     if (entry.standIn) return;  // the shape itself is drawn instead
     replaced_.insert(prop.object);
-    auto [at, added] = batchOf_.emplace(&entry, statics_.size());
-    if (added) statics_.push_back({&entry, {}});
-    StaticBatch& batch = statics_[at->second];
-    const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
-    fitted_.clear();
-    fitProp(prop.role->fit, worldMatrix(prop.object->transform()), unitBounds(prop.mesh->shape()), model, fitted_);
-    const Color c = prop.mesh->color();
-    for (const glm::mat4& world : fitted_)
-        batch.instances.push_back({world, glm::vec4(linearPaint(c), 1.0f), worldBounds(world, model), prop.role->cutAway});
+    FittedProp& fitted = fittedProps_[prop.object->id()];
+    fitted.frame = frame_;
+    const glm::mat4 shapeWorld = worldMatrix(prop.object->transform());
+    const glm::vec4 paint(linearPaint(prop.mesh->color()), 1.0f);
+    // Most shapes never move: their copies are fitted once (and painted
+    // again when the player colours them).
+    if (fitted.instances.empty() || shapeWorld != fitted.shapeWorld || paint != fitted.instances.front().paint) {
+        auto [at, added] = batchOf_.emplace(&entry, statics_.size());
+        if (added) statics_.push_back({&entry, {}});
+        fitted.batch = at->second;
+        fitted.shapeWorld = shapeWorld;
+        fitted.instances.clear();
+        const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
+        fitted_.clear();
+        fitProp(prop.role->fit, shapeWorld, unitBounds(prop.mesh->shape()), model, fitted_);
+        for (const glm::mat4& world : fitted_)
+            fitted.instances.push_back({world, paint, worldBounds(world, model), prop.role->cutAway});
+    }
+    std::vector<StaticInstance>& into = statics_[fitted.batch].instances;
+    into.insert(into.end(), fitted.instances.begin(), fitted.instances.end());
 }
 
 void ModelScene::hideShapesUnder(const GameObject& member) {

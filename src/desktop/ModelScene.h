@@ -116,6 +116,14 @@ private:
     std::unordered_map<std::uint64_t, const char*> cast_;  // by object id; null: not cast
     std::unordered_map<std::uint64_t, const models::PropRole*> roles_;  // by object id; null: none
     std::vector<PendingProp> pending_;
+    // The copies fitted to a shape, kept while the shape stays where it is.
+    struct FittedProp {
+        glm::mat4 shapeWorld{0.0f};
+        std::size_t batch = 0;
+        std::vector<StaticInstance> instances;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<std::uint64_t, FittedProp> fittedProps_;
     std::vector<StaticBatch> statics_;
     std::unordered_map<const ModelLibrary::Entry*, std::size_t> batchOf_;
     std::vector<glm::mat4> fitted_;

@@ -52,19 +52,22 @@ void tile(const glm::mat4& shapeWorld, const Bounds& unit, const Bounds& model, 
     // Along Z the model's X is turned onto the box's Z.
     const glm::mat4 turn = axis == 0 ? glm::mat4(1.0f) : glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), Vec3(0, 1, 0));
     const Bounds turned = worldBounds(turn, model);
-    const int across = copies(size[axis], model.hi.x - model.lo.x);
-    // A tall wall is storeys of the panel.
-    const int up = copies(size.y, model.hi.y - model.lo.y);
-    const float step = (unit.hi[axis] - unit.lo[axis]) / static_cast<float>(across);
-    const float rise = (unit.hi.y - unit.lo.y) / static_cast<float>(up);
-    for (int j = 0; j < up; ++j)
-        for (int i = 0; i < across; ++i) {
+    // A flat shape (a floor) is tiled across its other level side too; a
+    // tall wall is storeys of the panel.
+    const bool flat = size.y < kFlat;
+    const int other = flat ? 2 - axis : 1;
+    const int along = copies(size[axis], model.hi.x - model.lo.x);
+    const int across = copies(size[other], turned.hi[other] - turned.lo[other]);
+    const float step = (unit.hi[axis] - unit.lo[axis]) / static_cast<float>(along);
+    const float rise = (unit.hi[other] - unit.lo[other]) / static_cast<float>(across);
+    for (int j = 0; j < across; ++j)
+        for (int i = 0; i < along; ++i) {
             Bounds part = unit;
             part.lo[axis] = unit.lo[axis] + step * static_cast<float>(i);
             part.hi[axis] = part.lo[axis] + step;
             if (rise > kFlat) {
-                part.lo.y = unit.lo.y + rise * static_cast<float>(j);
-                part.hi.y = part.lo.y + rise;
+                part.lo[other] = unit.lo[other] + rise * static_cast<float>(j);
+                part.hi[other] = part.lo[other] + rise;
             }
             out.push_back(shapeWorld * boxOnto(turned, part, scale) * turn);
         }
@@ -108,17 +111,6 @@ Bounds worldBounds(const glm::mat4& world, const Bounds& local) {
     return b;
 }
 
-bool roofCutAway(const Bounds& roof, Vec3 eye, Vec3 forward) {
-    // A little beyond the eaves: a camera just outside the wall, or one
-    // whose near plane reaches inside, still sees into the room.
-    constexpr float kMargin = 0.5f;
-    auto over = [&](Vec3 p) {
-        return p.x > roof.lo.x - kMargin && p.x < roof.hi.x + kMargin && p.z > roof.lo.z - kMargin && p.z < roof.hi.z + kMargin;
-    };
-    if (eye.y < roof.hi.y + kMargin) return over(eye);
-    if (forward.y >= -1e-3f) return false;
-    const float t = (roof.hi.y - eye.y) / forward.y;
-    return over(eye + forward * t);
-}
+bool roofCutAway(const Bounds& roof, Vec3 eye, Vec3 forward) { return models::roofLeftOut(roof.lo, roof.hi, eye, forward); }
 
 }  // namespace bc::desktop

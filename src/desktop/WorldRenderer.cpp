@@ -155,7 +155,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             drawModels(*models, skinned_, viewProjection, seeThrough);
             static_.program.use();
             setFrameUniforms(static_, view, shadows, lightViewProjection);
-            drawStatics(*models, viewProjection, seeThrough);
+            drawStatics(*models, viewProjection, seeThrough, false);
         }
     }
     glDepthMask(GL_TRUE);
@@ -181,7 +181,7 @@ void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* m
         drawModels(*models, depthSkinned_, lightViewProjection, false);
         depthStatic_.program.use();
         glUniformMatrix4fv(depthStatic_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-        drawStatics(*models, lightViewProjection, false);
+        drawStatics(*models, lightViewProjection, false, true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -234,10 +234,13 @@ void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, cons
     }
 }
 
-void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough) {
+void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly) {
+    // Floors and carpets only receive shadows, like the ground planes.
+    constexpr float kFlat = 0.2f;
     const Frustum frustum(viewProjection);
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     for (const StaticBatch& batch : models.statics()) {
+        if (depthOnly && batch.entry->model.size().y < kFlat) continue;
         const StaticMesh& mesh = batch.entry->still;
         const StaticMesh::Range& range = seeThrough ? mesh.seeThrough() : mesh.opaque();
         if (range.count == 0 || !mesh.uploaded()) continue;

@@ -73,7 +73,7 @@ private:
     void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
     void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
-    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough);
+    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);

@@ -5,14 +5,17 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Math.h"
+
 namespace bc::models {
 
 enum class Fit {
     Box,     // the model's bounds are stretched to the box of the shape it replaces
     Native,  // the model keeps its own size, standing on the base of the shape at its pose
     Tile,    // copies of the model (a wall panel, along its X) side by side along the box's longer
-             // level side and stacked up its height, as many as come nearest the model's own
-             // width and height, each stretched to its share
+             // level side and stacked up its height (a flat shape, a floor: across its other
+             // level side), as many as come nearest the model's own size, each stretched to
+             // its share
 };
 
 struct PropRole {
@@ -32,7 +35,13 @@ std::span<const PropRole> buildingRoles();   // BuildingRoles.cpp
 std::span<const PropRole> furnitureRoles();  // FurnitureRoles.cpp
 std::span<const PropRole> cityRoles();       // CityRoles.cpp
 
-// The role of a shape's object, or nullptr.
+// The role of a shape's object, or nullptr; a shape on the "NAME (mesh)"
+// child of an object takes the role of NAME.
 const PropRole* propRoleFor(std::string_view objectName);
+
+// Whether a roof (a cut-away role) whose world box runs from `lo` to `hi`
+// is left out for a camera at `eye` looking along `forward`: the eye
+// stands over its footprint below its top, or looks down through its top.
+bool roofLeftOut(Vec3 lo, Vec3 hi, Vec3 eye, Vec3 forward);
 
 }  // namespace bc::models

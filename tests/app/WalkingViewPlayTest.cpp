@@ -22,6 +22,7 @@
 #include "launch/GameSetup.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "models/PropCast.h"
 #include "platform/MeshRenderer.h"
 #include "platform/OrbitCamera.h"
 #include "platform/physics/Collider.h"
@@ -68,6 +69,17 @@ ColliderShape drawnShape(const MeshRenderer& r) {
     }
 }
 
+// A roof the window leaves out for this camera (over it, or looked down through).
+bool roofLeftOut(const MeshRenderer& r, Vec3 eye, Vec3 forward) {
+    const models::PropRole* role = models::propRoleFor(r.gameObject().name());
+    if (!role || !role->cutAway) return false;
+    const Transform& t = r.transform();
+    const Vec3 half = glm::abs(t.lossyScale()) * (r.shape() == MeshRenderer::Shape::Plane ? 5.0f : 0.5f);
+    const Vec3 lo = t.position() - Vec3(half.x, r.shape() == MeshRenderer::Shape::Plane ? 0 : half.y, half.z);
+    return models::roofLeftOut(lo, t.position() + Vec3(half.x, r.shape() == MeshRenderer::Shape::Plane ? 0 : half.y, half.z),
+                               eye, forward);
+}
+
 // What hides the camera's character from it, as the window draws it: the
 // name of the first solid drawn thing on the line that is not drawn
 // see-through, or "".
@@ -83,6 +95,7 @@ std::string whatHides(Engine& engine, OrbitCamera& orbit) {
         if (!r->visible() || r->color().a < 0.999f) continue;
         const GameObject& root = rootOf(r->gameObject());
         if (&root == &own || std::find(through.begin(), through.end(), &root) != through.end()) continue;
+        if (roofLeftOut(*r, at, orbit.transform().forward())) continue;
         float hit = 0;
         Vec3 normal;
         // From inside a shape (a ceiling round the head) nothing is hidden by it.

@@ -9,6 +9,7 @@
 #include "desktop/ModelScene.h"
 #include "desktop/PropFit.h"
 #include "platform/Engine.h"
+#include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 
 namespace bc::desktop {
@@ -68,6 +69,22 @@ TEST(PropFit, BoxAndTileFillTheShapesBoxAndTilesKeepNearTheirOwnWidth) {
             along += (b.hi.x - b.lo.x) * (b.hi.z - b.lo.z) * (b.hi.y - b.lo.y);
         }
         EXPECT_NEAR(along, c.size.x * c.size.y * c.size.z, 1e-2f) << c.what;
+    }
+}
+
+TEST(PropFit, AFloorIsTiledAcrossBothLevelSidesAtItsOwnHeight) {
+    // Boards 2 m square, 2 cm thick, over a 14 m x 12 m floor plane at y 0.
+    const Bounds boards{{-1, 0, -1}, {1, 0.02f, 1}};
+    std::vector<glm::mat4> out;
+    fitProp(models::Fit::Tile, boxAt({0, 0, 10}, {1.4f, 1, 1.2f}), unitBounds(MeshRenderer::Shape::Plane), boards, out);
+    ASSERT_EQ(out.size(), 42u);
+    const Bounds u = unionOf(out, boards);
+    expectNear(u.lo, {-7, 0, 4}, "the floor's boards");
+    expectNear(u.hi, {7, 0.02f, 16}, "the floor's boards");
+    for (const glm::mat4& w : out) {
+        const Bounds b = worldBounds(w, boards);
+        EXPECT_NEAR(b.hi.x - b.lo.x, 2.0f, 1e-3f);
+        EXPECT_NEAR(b.hi.z - b.lo.z, 2.0f, 1e-3f);
     }
 }
 
@@ -146,6 +163,18 @@ TEST_F(PropModels, ARoledShapeIsDrawnAsItsModelAndOthersStayShapes) {
     }
     expectNear(u.lo, {-7, 0, 15.9f}, "the back wall's panels fill its box");
     expectNear(u.hi, {7, 3, 16.1f}, "the back wall's panels fill its box");
+
+    // Moved and repainted, the copies follow.
+    wall.transform().setLocalPosition({0, 1.5f, 20});
+    wall.getComponent<MeshRenderer>()->setMaterial(std::make_shared<Material>("repainted", Color{1, 0, 0, 1}));
+    scene.update(engine, 0.016f);
+    bool moved = false, repainted = false;
+    for (const StaticInstance& s : scene.statics()[0].instances) {
+        moved = moved || (s.bounds.lo.z > 19.8f && s.bounds.hi.z < 20.2f);
+        repainted = repainted || (s.bounds.lo.z > 19.8f && s.paint.r > 0.99f && s.paint.g < 0.01f);
+    }
+    EXPECT_TRUE(moved) << "a moved wall's panels move with it";
+    EXPECT_TRUE(repainted) << "a repainted shape repaints its copies";
 
     wall.setActive(false);
     split.getComponent<MeshRenderer>()->setEnabled(false);
