@@ -21,6 +21,7 @@ struct PropRole {
 std::span<const PropRole> buildingRoles();   // BuildingRoles.cpp
 std::span<const PropRole> furnitureRoles();  // FurnitureRoles.cpp
 std::span<const PropRole> cityRoles();       // CityRoles.cpp
+std::span<const PropRole> markerRoles();     // MarkerRoles.cpp
 
 // The role of a shape's object, or nullptr.
 const PropRole* propRoleFor(std::string_view objectName);
