@@ -316,7 +316,7 @@ void DesktopRuntime::draw() {
     ui.stick = engine_->input().stick();
     focus_.follow(*engine_);
     ui.focused = focus_.shown(*engine_);
-    ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
+    ui_->draw(*engine_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);
     preferences_.draw(ui);
