@@ -78,6 +78,7 @@ const models::PropRole* ModelScene::roleOf(const GameObject& object) {
 
 void ModelScene::update(Engine& engine, float dt) {
     ++frame_;
+    now_ = engine.time().time;
     clear();
     // Only objects with a mesh can stand for a model: the engine's list of
     // mesh renderers, not the whole scene.
@@ -223,6 +224,11 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
     const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
     fitted_.clear();
     fitProp(prop.role->fit, worldMatrix(prop.object->transform()), unitBounds(prop.mesh->shape()), model, fitted_);
+    if (prop.role->pulses) {
+        // About the copy's own middle, a tenth larger and back a little over once a second.
+        const float grow = 1.0f + 0.1f * (0.5f + 0.5f * std::sin(static_cast<float>(now_) * 2 * kPi * 1.2f));
+        for (glm::mat4& world : fitted_) world = glm::scale(world, Vec3(grow));
+    }
     const Color c = prop.mesh->color();
     for (const glm::mat4& world : fitted_)
         batch.instances.push_back({world, glm::vec4(linearPaint(c), 1.0f), worldBounds(world, model), prop.role->cutAway});

@@ -5,10 +5,10 @@ namespace bc::models {
 namespace {
 
 // The route arrows are boxes turned towards the next goal; drawn as the
-// arrow stretched to their box, they point the way they turn.
+// arrow stretched to their box, they point the way they turn, and pulse.
 constexpr PropRole kMarkerRoles[] = {
-    {"driving arrow (mesh)", "route_arrow", Fit::Box},
-    {"the shared arrow", "route_arrow", Fit::Box},
+    {"driving arrow (mesh)", "route_arrow", Fit::Box, false, true},
+    {"the shared arrow", "route_arrow", Fit::Box, false, true},
 };
 
 }  // namespace

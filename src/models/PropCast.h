@@ -26,6 +26,8 @@ struct PropRole {
     // A roof or a ceiling: left out while the camera is under it, or
     // looks down through it into the rooms below.
     bool cutAway = false;
+    // A sign of the route (an arrow): it breathes in size, so the eye finds it.
+    bool pulses = false;
 };
 
 std::span<const PropRole> buildingRoles();   // BuildingRoles.cpp
