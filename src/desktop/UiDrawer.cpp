@@ -40,6 +40,9 @@ constexpr Color kMapCorners{0.2f, 0.2f, 0.2f, 1};
 // Where a minimap sits when the scene gives it no place on a canvas.
 constexpr ScreenRect kDefaultMinimapRect{1280 - 236, 16, 220, 220};
 
+Vec2 toVec(ImVec2 p) { return {p.x, p.y}; }
+ImVec2 toImVec(Vec2 p) { return {p.x, p.y}; }
+
 template <class T>
 const T* enabledOn(const GameObject& object) {
     const T* c = object.getComponent<T>();
@@ -69,6 +72,10 @@ void turnAboutVertical(ImDrawList& list, int first, const GameObject& object) {
 ImVec2 UiDrawer::toScreen(Vec2 p) const {
     return {p.x * frame_.width / ScreenRect::kReferenceWidth, p.y * frame_.height / ScreenRect::kReferenceHeight};
 }
+
+// The map's marks shrink less than the window: on a phone-sized one they
+// still read at a glance.
+float UiDrawer::mapIconScale() const { return std::max(textScale(), 0.75f); }
 
 float UiDrawer::textScale() const {
     return std::min(frame_.width / ScreenRect::kReferenceWidth, frame_.height / ScreenRect::kReferenceHeight);
@@ -283,7 +290,7 @@ void UiDrawer::drawMinimap(const Minimap& map, const ScreenRect& r, float alpha)
 
 void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alpha) {
     const Vec2 centre = r.center();
-    const float s = textScale();
+    const float s = mapIconScale();
     const float rim = std::min(r.width, r.height) / 2 - 11;
     const float pulse = static_cast<float>(std::fmod(ImGui::GetTime(), 1.2) / 1.2);
     for (const MinimapMarker* marker : map.shownMarkers()) {
@@ -295,9 +302,9 @@ void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alp
             offset *= rim / distance;
             // A pointer beyond the marker, outwards: the way to go.
             const Vec2 out = offset / rim, side{-out.y, out.x};
-            const Vec2 tip = centre + offset + out * 12.0f;
-            list_->AddTriangleFilled(toScreen(tip), toScreen(centre + offset + out * 5.0f + side * 6.0f),
-                                     toScreen(centre + offset + out * 5.0f - side * 6.0f), colour(c, alpha));
+            const Vec2 base = toVec(toScreen(centre + offset)) + out * (5.0f * s);
+            list_->AddTriangleFilled(toImVec(base + out * (7.0f * s)), toImVec(base + side * (6.0f * s)),
+                                     toImVec(base - side * (6.0f * s)), colour(c, alpha));
         }
         const ImVec2 at = toScreen(centre + offset);
         list_->AddCircle(at, (8 + 7 * pulse) * s, colour({c.r, c.g, c.b, 1 - pulse}, alpha), 24, 2.5f * s);
@@ -309,14 +316,16 @@ void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alp
 // The player: a white arrow, outlined, turned the way they face.
 void UiDrawer::drawMapPlayer(const Transform& player, const ScreenRect& r, float alpha) {
     const Vec2 centre = r.center();
-    const float s = textScale();
+    const float s = mapIconScale();
     Vec3 forward = player.forward();
     Vec2 heading{forward.x, -forward.z};
     if (glm::length(heading) < 1e-4f) heading = {0, -1};
     heading = glm::normalize(heading);
     const Vec2 side{-heading.y, heading.x};
-    const ImVec2 tip = toScreen(centre + heading * 13.0f), left = toScreen(centre - heading * 8.0f + side * 9.0f),
-                 notch = toScreen(centre - heading * 3.0f), right = toScreen(centre - heading * 8.0f - side * 9.0f);
+    // In screen pixels from the map's middle, so the arrow keeps its size on a small window.
+    const Vec2 mid = toVec(toScreen(centre));
+    const ImVec2 tip = toImVec(mid + heading * (13.0f * s)), left = toImVec(mid + (side * 9.0f - heading * 8.0f) * s),
+                 notch = toImVec(mid - heading * (3.0f * s)), right = toImVec(mid - (side * 9.0f + heading * 8.0f) * s);
     list_->AddCircleFilled(toScreen(centre), 15 * s, colour({0, 0, 0, 0.18f}, alpha), 24);
     // Two halves, since a path fill must be convex.
     list_->AddTriangleFilled(tip, left, notch, colour({1, 1, 1, 1}, alpha));

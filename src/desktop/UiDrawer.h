@@ -81,6 +81,7 @@ private:
 
     ImVec2 toScreen(Vec2 reference) const;
     float textScale() const;
+    float mapIconScale() const;
 
     WorldRenderer& renderer_;
     MinimapView& minimap_;
