@@ -244,7 +244,7 @@ TEST_F(SmallScene, GoalsReachedTogetherChimeOnce) {
     cues.goalReached();
     cues.goalReached();  // a goal and a pick-up spot in one frame
     const std::vector<Presented> heard = frame();
-    ASSERT_EQ(names(heard), Names{"goal chime"});
+    ASSERT_EQ(names(heard), Names{"arrival chime"});
     EXPECT_EQ(heard[0].source, 0u) << "heard as the player's own, not placed";
     EXPECT_EQ(names(frame()), Names{}) << "not again";
 }
