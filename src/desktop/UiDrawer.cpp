@@ -11,6 +11,7 @@
 
 #include "desktop/SceneCollector.h"
 #include "desktop/SpriteArt.h"
+#include "platform/CarController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
@@ -42,6 +43,14 @@ constexpr ScreenRect kDefaultMinimapRect{1280 - 236, 16, 220, 220};
 
 Vec2 toVec(ImVec2 p) { return {p.x, p.y}; }
 ImVec2 toImVec(Vec2 p) { return {p.x, p.y}; }
+
+// On foot the map shows the streets and rooms nearby, closer than the
+// scene's scale, which is the car's: a walk's goal is a house away, a
+// drive's a few streets.
+constexpr float kWalkingCloser = 1.6f;
+float walkingCloser(const Transform* player) {
+    return player && !player->gameObject().getComponentInParent<CarController>() ? kWalkingCloser : 1.0f;
+}
 
 template <class T>
 const T* enabledOn(const GameObject& object) {
@@ -270,7 +279,7 @@ void UiDrawer::drawMinimap(const Minimap& map, const ScreenRect& r, float alpha)
     drawnMaps_.insert(&map);
     const Transform* player = map.player();
     if (player && player->gameObject().isDestroyed()) player = nullptr;
-    const float zoom = std::max(0.01f, map.zoom());
+    const float zoom = std::max(0.01f, map.zoom()) * walkingCloser(player);
     const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
     const int pixelsWide = static_cast<int>((b.x - a.x) * frame_.framebufferScale);
     const int pixelsHigh = static_cast<int>((b.y - a.y) * frame_.framebufferScale);
@@ -284,17 +293,17 @@ void UiDrawer::drawMinimap(const Minimap& map, const ScreenRect& r, float alpha)
     list_->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), {mid.x - radius, mid.y - radius},
                            {mid.x + radius, mid.y + radius}, {0, 1}, {1, 0}, colour({1, 1, 1, 1}, alpha), radius);
     list_->AddCircle(mid, radius - 1.5f * s, colour({1, 1, 1, 0.95f}, alpha), 64, 3 * s);
-    drawMapMarkers(map, r, alpha);
+    drawMapMarkers(map, r, alpha, walkingCloser(player));
     if (player) drawMapPlayer(*player, r, alpha);
 }
 
-void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alpha) {
+void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alpha, float closer) {
     const Vec2 centre = r.center();
     const float s = mapIconScale();
     const float rim = std::min(r.width, r.height) / 2 - 11;
     const float pulse = static_cast<float>(std::fmod(ImGui::GetTime(), 1.2) / 1.2);
     for (const MinimapMarker* marker : map.shownMarkers()) {
-        Vec2 offset = map.toMap(marker->transform().position());
+        Vec2 offset = map.toMap(marker->transform().position()) * closer;
         const float distance = glm::length(offset);
         Color c = marker->color();
         c.a = 1;

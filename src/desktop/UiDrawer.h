@@ -75,7 +75,7 @@ private:
     void drawShape(const ScreenRect& rect, unsigned colour, bool round);
     void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha, bool round);
     void drawMinimap(const Minimap& minimap, const ScreenRect& rect, float alpha);
-    void drawMapMarkers(const Minimap& minimap, const ScreenRect& rect, float alpha);
+    void drawMapMarkers(const Minimap& minimap, const ScreenRect& rect, float alpha, float closer);
     void drawMapPlayer(const Transform& player, const ScreenRect& rect, float alpha);
     void drawSpriteName(const std::string& name, const ScreenRect& rect, unsigned colour);
 
