@@ -65,7 +65,7 @@ void MainSceneBuilder::buildCameras() {
     d_->mainCam = &driving;
     GameObject& arrow = object("driving arrow", &driving);
     arrow.transform().setLocalPosition({0, 1, 4});
-    addLook(arrow, {Shape::Box, {0.3f, 0.1f, 1.0f}, Paint::Sign}, true);
+    addLook(arrow, {Shape::Box, {0.7f, 0.15f, 1.1f}, Paint::Sign}, true);
     attachScripts(arrow, {"Arrow"});
 
     auto& pages = *own_->getComponent<Tutorials>();

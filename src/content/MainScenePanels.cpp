@@ -8,6 +8,7 @@
 #include "content/MainSceneBuilder.h"
 #include "content/UiKit.h"
 #include "director/GameManager.h"
+#include "director/SuccessCoins.h"
 #include "director/Tutorials.h"
 #include "frontend/RateUsStarManager.h"
 #include "platform/ui/Button.h"
@@ -112,6 +113,11 @@ void MainSceneBuilder::buildOutcomePanels(GameObject& canvas) {
     Button& reward = ui::panelButton(e_, "rewardBtn", board, {270, 100, 160, 120}, "");
     bindDirector(reward, "Play_ButtonClickSound");  // a badge: pressable when an item was unlocked
     d_->rewardBtn = &reward.gameObject();
+    // Under the reward badge: the coins this stage gave, counted from the panels' canvas.
+    auto& coins = canvas.addComponent<SuccessCoins>();
+    coins.director = d_;
+    coins.label = &ui::text(e_, "success coins", board, {0, 235, 700, 60}, "", 34);
+    coins.label->setColor({0.85f, 0.55f, 0.0f, 1});
     bindDirector(ui::panelButton(e_, "success next", board, {40, 320, 140, 70}, "Next"), "nextLevel");
     bindDirector(ui::panelButton(e_, "success restart", board, {200, 320, 140, 70}, "Restart"), "ReStart");
     bindDirector(ui::panelButton(e_, "success home", board, {360, 320, 140, 70}, "Home"), "Home");

@@ -97,7 +97,10 @@ StageTable stageTable03() {
     PropSpec glow = point("the bench's glow", {{0, 0.5f, 0}, 0});
     glow.particles = true;
     bench.children = {glow};
-    PropSpec arrow = withScripts(thing("the shared arrow", {{0, 0.9f, 1.5f}, 0}, boxLook({0.3f, 0.1f, 1.0f}, Paint::Sign)),
+    // The rig holds the orbit camera's pose: the arrow floats ahead of the
+    // eye and a little above its line of sight, over the walker's head and
+    // under the horizon, where it is seen against the ground it points along.
+    PropSpec arrow = withScripts(thing("the shared arrow", {{0, 0.45f, 4.5f}, 0}, boxLook({0.85f, 0.16f, 1.15f}, Paint::Sign)),
                                  {"ArrowDirection"});
     arrow.aims = {goal(0)};  // the goals carrying AssignArrow hand it on from there
     PropSpec rig = withScripts(group("the shared arrow rig", {}, {arrow}), {"CarBehind"});

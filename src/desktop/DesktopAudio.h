@@ -45,6 +45,7 @@ public:
     // (its button's onClick) and the horn key while driving.
     void pressed(std::string_view onClick) { cues_.pressed(onClick); }
     void honk() { cues_.honk(); }
+    void goalReached() { cues_.goalReached(); }
 
     // For the settings screen: volume 0 … 100 of a channel (Music, Effects,
     // Interface) or of everything. The stored volumes are also read by

@@ -157,6 +157,8 @@ void DesktopRuntime::frame() {
     drawing_ = drawsThisFrame();
     const double cpu0 = FrameTiming::processSeconds(), wall0 = FrameTiming::wallSeconds();
     engine_->step(seconds);
+    goalCues_.update(*engine_);
+    if (!goalCues_.reached().empty()) audio_->goalReached();
     audio_->update(ads_.covers());
     const double cpu1 = FrameTiming::processSeconds(), wall1 = FrameTiming::wallSeconds();
     const double thread1 = FrameTiming::threadSeconds();
@@ -301,6 +303,7 @@ void DesktopRuntime::draw() {
     modelScene_.update(*engine_, static_cast<float>(sinceDrawn_));
     sinceDrawn_ = 0;
     collectWorld(*engine_, world_, &modelScene_);
+    goalCues_.addTo(world_, engine_->time().time);
     View view = cameraView(*engine_, width, height);
     renderer_.resetDrawCalls();
     renderer_.drawWorld(world_, &modelScene_, view, quality_);
@@ -316,7 +319,7 @@ void DesktopRuntime::draw() {
     ui.stick = engine_->input().stick();
     focus_.follow(*engine_);
     ui.focused = focus_.shown(*engine_);
-    ui_->draw(*engine_, world_, view, *ImGui::GetBackgroundDrawList(), ui);
+    ui_->draw(*engine_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);
     preferences_.draw(ui);

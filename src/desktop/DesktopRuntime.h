@@ -10,6 +10,7 @@
 #include "desktop/DesktopInput.h"
 #include "desktop/FrameTiming.h"
 #include "desktop/FieldsWindow.h"
+#include "desktop/GoalCues.h"
 #include "desktop/MinimapView.h"
 #include "desktop/ModelScene.h"
 #include "desktop/PadInput.h"
@@ -96,6 +97,7 @@ private:
     GraphicsQuality quality_;
     double sinceDrawn_ = 0;  // game time the models have not been animated for
     MinimapView minimap_;
+    GoalCues goalCues_;
     std::unique_ptr<UiDrawer> ui_;
     UiPresses presses_;
     TouchControls touch_;

@@ -35,14 +35,15 @@ void MinimapView::resize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GLuint MinimapView::render(WorldRenderer& renderer, std::vector<DrawItem>& items, Vec3 centre, float metresWide,
+GLuint MinimapView::render(WorldRenderer& renderer, const Engine& engine, Vec3 centre, float metresWide,
                            float metresHigh, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     resize(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     View view = topDownView(centre, metresWide, metresHigh, width, height);
-    renderer.draw(items, view);
+    view.sky = kMapGround;  // where the scene has laid no ground
+    renderer.draw(plan_.items(engine), view);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return texture_;
 }

@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "desktop/Gl.h"
+#include "desktop/MinimapPlan.h"
 #include "desktop/WorldRenderer.h"
 
 namespace bc::desktop {
 
-// An offscreen picture of the world seen from straight above, for the
-// minimap: drawn into a texture so the UI can place it in its own draw
-// order, under and over the other panels.
+// An offscreen picture of the scene's plan (MinimapPlan) seen from straight
+// above, north up, for the minimap: drawn into a texture so the UI can
+// place it in its own draw order and clip it to the map's round face.
 class MinimapView {
 public:
     MinimapView() = default;
@@ -16,14 +17,15 @@ public:
     MinimapView(const MinimapView&) = delete;
     MinimapView& operator=(const MinimapView&) = delete;
 
-    // Draws `items` around `centre`, `metresWide` x `metresHigh`, into a
+    // Draws the plan around `centre`, `metresWide` x `metresHigh`, into a
     // texture of the given pixel size; returns the GL texture (rows bottom up).
-    GLuint render(WorldRenderer& renderer, std::vector<DrawItem>& items, Vec3 centre, float metresWide, float metresHigh,
+    GLuint render(WorldRenderer& renderer, const Engine& engine, Vec3 centre, float metresWide, float metresHigh,
                   int width, int height);
 
 private:
     void resize(int width, int height);
 
+    MinimapPlan plan_;
     GLuint framebuffer_ = 0, texture_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
 };

@@ -78,6 +78,7 @@ const models::PropRole* ModelScene::roleOf(const GameObject& object) {
 
 void ModelScene::update(Engine& engine, float dt) {
     ++frame_;
+    now_ = engine.time().time;
     clear();
     // Only objects with a mesh can stand for a model: the engine's list of
     // mesh renderers, not the whole scene.
@@ -225,7 +226,7 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
     const glm::vec4 paint(linearPaint(prop.mesh->color()), 1.0f);
     // Most shapes never move: their copies are fitted once (and painted
     // again when the player colours them).
-    if (fitted.instances.empty() || shapeWorld != fitted.shapeWorld || paint != fitted.instances.front().paint) {
+    if (fitted.instances.empty() || prop.role->pulses || shapeWorld != fitted.shapeWorld || paint != fitted.instances.front().paint) {
         auto [at, added] = batchOf_.emplace(&entry, statics_.size());
         if (added) statics_.push_back({&entry, {}});
         fitted.batch = at->second;
@@ -234,6 +235,11 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
         const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
         fitted_.clear();
         fitProp(prop.role->fit, shapeWorld, unitBounds(prop.mesh->shape()), model, fitted_);
+        if (prop.role->pulses) {
+            // About the copy's own middle, a tenth larger and back a little over once a second.
+            const float grow = 1.0f + 0.1f * (0.5f + 0.5f * std::sin(static_cast<float>(now_) * 2 * kPi * 1.2f));
+            for (glm::mat4& world : fitted_) world = glm::scale(world, Vec3(grow));
+        }
         for (const glm::mat4& world : fitted_)
             fitted.instances.push_back({world, paint, worldBounds(world, model), prop.role->cutAway});
     }

@@ -113,6 +113,7 @@ private:
 
     ModelLibrary& library_;
     std::uint64_t frame_ = 0;
+    double now_ = 0;  // game time of this frame, for the props that pulse
     std::unordered_map<std::uint64_t, const char*> cast_;  // by object id; null: not cast
     std::unordered_map<std::uint64_t, const models::PropRole*> roles_;  // by object id; null: none
     std::vector<PendingProp> pending_;

@@ -147,6 +147,8 @@ std::vector<Presented> PresentationCues::frame(bool& replacesClick) {
     presses_.clear();
     positioningPressed_ = false;
     panels(out);
+    if (goalsReached_ > 0) out.push_back({"arrival chime", sound::Channel::Effects, 0.9f});  // one chime for goals reached together
+    goalsReached_ = 0;
     walkers(out);
     doors(out);
     cars(out);

@@ -4,8 +4,8 @@
 // operation goes back, rates, claims or paints, a piece of the garden put
 // in its place (or a place pressed out of turn), water poured, people
 // walking and running on the ground under them, a door when the player
-// walks in or out of the family's rooms, coins spent, a car braking hard
-// and its horn. Window only: the scripts and what they play stay as they
+// walks in or out of the family's rooms, coins spent, a goal reached, a car
+// braking hard and its horn. Window only: the scripts and what they play stay as they
 // are. The objects read are found once per scene load and kept as handles.
 #include <cstdint>
 #include <string_view>
@@ -43,6 +43,8 @@ public:
     // A press the window delivered this frame (the button's onClick).
     void pressed(std::string_view onClick);
     void honk() { honk_ = true; }
+    // The player reached a goal this frame (the chime, heard with the burst the world shows).
+    void goalReached() { goalsReached_ += 1; }
     // The script played a step for the player this frame: the next one starts from here.
     void scriptStepped() { steppedByScript_ = true; }
     // Once a frame after the step: the frame's sounds. `replacesClick`
@@ -96,6 +98,7 @@ private:
     std::vector<const char*> presses_;
     bool positioningPressed_ = false;
     bool honk_ = false, steppedByScript_ = false;
+    int goalsReached_ = 0;
 };
 
 }  // namespace bc::desktop

@@ -11,6 +11,7 @@
 
 #include "desktop/SceneCollector.h"
 #include "desktop/SpriteArt.h"
+#include "platform/CarController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
@@ -34,8 +35,22 @@ ImU32 colour(Color c, float alpha) {
 
 bool contains(const ScreenRect& r, Vec2 p) { return r.contains(p); }
 
+// The corners round the map's disc: the colour of the scene's map frame.
+constexpr Color kMapCorners{0.2f, 0.2f, 0.2f, 1};
+
 // Where a minimap sits when the scene gives it no place on a canvas.
 constexpr ScreenRect kDefaultMinimapRect{1280 - 236, 16, 220, 220};
+
+Vec2 toVec(ImVec2 p) { return {p.x, p.y}; }
+ImVec2 toImVec(Vec2 p) { return {p.x, p.y}; }
+
+// On foot the map shows the streets and rooms nearby, closer than the
+// scene's scale, which is the car's: a walk's goal is a house away, a
+// drive's a few streets.
+constexpr float kWalkingCloser = 1.6f;
+float walkingCloser(const Transform* player) {
+    return player && !player->gameObject().getComponentInParent<CarController>() ? kWalkingCloser : 1.0f;
+}
 
 template <class T>
 const T* enabledOn(const GameObject& object) {
@@ -67,14 +82,17 @@ ImVec2 UiDrawer::toScreen(Vec2 p) const {
     return {p.x * frame_.width / ScreenRect::kReferenceWidth, p.y * frame_.height / ScreenRect::kReferenceHeight};
 }
 
+// The map's marks shrink less than the window: on a phone-sized one they
+// still read at a glance.
+float UiDrawer::mapIconScale() const { return std::max(textScale(), 0.75f); }
+
 float UiDrawer::textScale() const {
     return std::min(frame_.width / ScreenRect::kReferenceWidth, frame_.height / ScreenRect::kReferenceHeight);
 }
 
-void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
-                    const UiFrame& frame) {
+void UiDrawer::draw(const Engine& engine, const View& view, ImDrawList& list, const UiFrame& frame) {
     list_ = &list;
-    world_ = &world;
+    engine_ = &engine;
     frame_ = frame;
     look_ = StringTable::lookOf(engine);
     drawnMaps_.clear();
@@ -83,7 +101,7 @@ void UiDrawer::draw(const Engine& engine, std::vector<DrawItem>& world, const Vi
     for (const Minimap* map : engine.findObjectsOfType<Minimap>())
         if (map->enabled() && !drawnMaps_.count(map)) drawMinimap(*map, kDefaultMinimapRect, 1.0f);
     list_ = nullptr;
-    world_ = nullptr;
+    engine_ = nullptr;
 }
 
 void UiDrawer::drawElement(const UiElement& shown) {
@@ -254,41 +272,75 @@ void UiDrawer::drawText(const Text& text, const ScreenRect& r, float alpha) {
     }
 }
 
+// The map's face is round: the plan clipped to a disc in a white ring,
+// the square's corners in the frame's colour. Markers beyond the disc sit
+// on its rim, pointing the way to them; the goal's pulses so the eye finds it.
 void UiDrawer::drawMinimap(const Minimap& map, const ScreenRect& r, float alpha) {
     drawnMaps_.insert(&map);
     const Transform* player = map.player();
     if (player && player->gameObject().isDestroyed()) player = nullptr;
-    const float zoom = std::max(0.01f, map.zoom());
+    const float zoom = std::max(0.01f, map.zoom()) * walkingCloser(player);
     const ImVec2 a = toScreen({r.x, r.y}), b = toScreen({r.x + r.width, r.y + r.height});
     const int pixelsWide = static_cast<int>((b.x - a.x) * frame_.framebufferScale);
     const int pixelsHigh = static_cast<int>((b.y - a.y) * frame_.framebufferScale);
-    GLuint texture = minimap_.render(renderer_, *world_, player ? player->position() : Vec3(0), r.width / zoom,
+    GLuint texture = minimap_.render(renderer_, *engine_, player ? player->position() : Vec3(0), r.width / zoom,
                                      r.height / zoom, pixelsWide, pixelsHigh);
-    // The texture's rows run bottom up.
-    list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), a, b, {0, 1}, {1, 0},
-                    colour({1, 1, 1, 1}, alpha));
-    list_->AddRect(a, b, colour({1, 1, 1, 0.9f}, alpha), 0, 0, 2 * textScale());
-
-    const Vec2 centre = r.center();
     const float s = textScale();
+    const ImVec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const float radius = std::min(b.x - a.x, b.y - a.y) / 2;
+    list_->AddRectFilled(a, b, colour(kMapCorners, alpha));
+    // The texture's rows run bottom up.
+    list_->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), {mid.x - radius, mid.y - radius},
+                           {mid.x + radius, mid.y + radius}, {0, 1}, {1, 0}, colour({1, 1, 1, 1}, alpha), radius);
+    list_->AddCircle(mid, radius - 1.5f * s, colour({1, 1, 1, 0.95f}, alpha), 64, 3 * s);
+    drawMapMarkers(map, r, alpha, walkingCloser(player));
+    if (player) drawMapPlayer(*player, r, alpha);
+}
+
+void UiDrawer::drawMapMarkers(const Minimap& map, const ScreenRect& r, float alpha, float closer) {
+    const Vec2 centre = r.center();
+    const float s = mapIconScale();
+    const float rim = std::min(r.width, r.height) / 2 - 11;
+    const float pulse = static_cast<float>(std::fmod(ImGui::GetTime(), 1.2) / 1.2);
     for (const MinimapMarker* marker : map.shownMarkers()) {
-        Vec2 p = centre + map.toMap(marker->transform().position());
-        // Far markers stay on the rim, pointing the way.
-        p.x = std::clamp(p.x, r.x + 6, r.x + r.width - 6);
-        p.y = std::clamp(p.y, r.y + 6, r.y + r.height - 6);
-        list_->AddCircleFilled(toScreen(p), 6 * s, colour(marker->color(), alpha));
-        list_->AddCircle(toScreen(p), 6 * s, colour({0, 0, 0, 0.8f}, alpha), 0, 1.5f * s);
+        Vec2 offset = map.toMap(marker->transform().position()) * closer;
+        const float distance = glm::length(offset);
+        Color c = marker->color();
+        c.a = 1;
+        if (distance > rim) {
+            offset *= rim / distance;
+            // A pointer beyond the marker, outwards: the way to go.
+            const Vec2 out = offset / rim, side{-out.y, out.x};
+            const Vec2 base = toVec(toScreen(centre + offset)) + out * (5.0f * s);
+            list_->AddTriangleFilled(toImVec(base + out * (7.0f * s)), toImVec(base + side * (6.0f * s)),
+                                     toImVec(base - side * (6.0f * s)), colour(c, alpha));
+        }
+        const ImVec2 at = toScreen(centre + offset);
+        list_->AddCircle(at, (8 + 7 * pulse) * s, colour({c.r, c.g, c.b, 1 - pulse}, alpha), 24, 2.5f * s);
+        list_->AddCircleFilled(at, 7 * s, colour(c, alpha), 24);
+        list_->AddCircle(at, 7 * s, colour({1, 1, 1, 1}, alpha), 24, 2 * s);
     }
-    if (!player) return;
-    Vec3 forward = player->forward();
+}
+
+// The player: a white arrow, outlined, turned the way they face.
+void UiDrawer::drawMapPlayer(const Transform& player, const ScreenRect& r, float alpha) {
+    const Vec2 centre = r.center();
+    const float s = mapIconScale();
+    Vec3 forward = player.forward();
     Vec2 heading{forward.x, -forward.z};
     if (glm::length(heading) < 1e-4f) heading = {0, -1};
     heading = glm::normalize(heading);
-    Vec2 side{-heading.y, heading.x};
-    ImVec2 tip = toScreen(centre + heading * 9.0f), left = toScreen(centre - heading * 6.0f + side * 6.0f),
-           right = toScreen(centre - heading * 6.0f - side * 6.0f);
-    list_->AddTriangleFilled(tip, left, right, colour({1, 1, 1, 1}, alpha));
-    list_->AddTriangle(tip, left, right, colour({0, 0, 0, 1}, alpha), 1.5f * s);
+    const Vec2 side{-heading.y, heading.x};
+    // In screen pixels from the map's middle, so the arrow keeps its size on a small window.
+    const Vec2 mid = toVec(toScreen(centre));
+    const ImVec2 tip = toImVec(mid + heading * (13.0f * s)), left = toImVec(mid + (side * 9.0f - heading * 8.0f) * s),
+                 notch = toImVec(mid - heading * (3.0f * s)), right = toImVec(mid - (side * 9.0f + heading * 8.0f) * s);
+    list_->AddCircleFilled(toScreen(centre), 15 * s, colour({0, 0, 0, 0.18f}, alpha), 24);
+    // Two halves, since a path fill must be convex.
+    list_->AddTriangleFilled(tip, left, notch, colour({1, 1, 1, 1}, alpha));
+    list_->AddTriangleFilled(tip, notch, right, colour({1, 1, 1, 1}, alpha));
+    const ImVec2 outline[] = {tip, left, notch, right};
+    list_->AddPolyline(outline, 4, colour({0.1f, 0.1f, 0.15f, 1}, alpha), ImDrawFlags_Closed, 2 * s);
 }
 
 }  // namespace bc::desktop

@@ -61,8 +61,7 @@ public:
     void setFont(ImFont* font) { font_ = font; }
     // `view` is the camera the world was drawn from: labels on world-space
     // canvases are placed over their objects through it.
-    void draw(const Engine& engine, std::vector<DrawItem>& world, const View& view, ImDrawList& list,
-              const UiFrame& frame);
+    void draw(const Engine& engine, const View& view, ImDrawList& list, const UiFrame& frame);
     // The world-space labels of the last frame drawn, back to front.
     const std::vector<WorldLabel>& worldLabels() const { return worldLabels_; }
 
@@ -76,17 +75,20 @@ private:
     void drawShape(const ScreenRect& rect, unsigned colour, bool round);
     void drawToggle(const Toggle& toggle, const ScreenRect& rect, float alpha, bool round);
     void drawMinimap(const Minimap& minimap, const ScreenRect& rect, float alpha);
+    void drawMapMarkers(const Minimap& minimap, const ScreenRect& rect, float alpha, float closer);
+    void drawMapPlayer(const Transform& player, const ScreenRect& rect, float alpha);
     void drawSpriteName(const std::string& name, const ScreenRect& rect, unsigned colour);
 
     ImVec2 toScreen(Vec2 reference) const;
     float textScale() const;
+    float mapIconScale() const;
 
     WorldRenderer& renderer_;
     MinimapView& minimap_;
     ImFont* font_ = nullptr;
     // Valid during draw().
     ImDrawList* list_ = nullptr;
-    std::vector<DrawItem>* world_ = nullptr;
+    const Engine* engine_ = nullptr;
     UiFrame frame_;
     TextLook look_;
     std::set<const Minimap*> drawnMaps_;

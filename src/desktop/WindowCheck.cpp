@@ -108,6 +108,12 @@ private:
             while (!runtime_.drewLastFrame());
             return Response::success();
         }
+        if (what == "size" && words.size() == 4) {
+            // A phone-sized window, say: what the HUD and the map look like there.
+            SDL_SetWindowSize(runtime_.window().sdl(), static_cast<int>(number(words[2])), static_cast<int>(number(words[3])));
+            frame();
+            return Response::success();
+        }
         if (what == "setting" && words.size() >= 3) {
             std::string label = words[2];
             for (std::size_t i = 3; i < words.size(); ++i) label += " " + words[i];

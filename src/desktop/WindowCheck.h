@@ -10,6 +10,7 @@
 // - `window focus lost` / `window focus gained`: another window takes the
 //   focus, or gives it back;
 // - `window screenshot FILE` writes the next drawn frame;
+// - `window size W H` resizes the window to W x H;
 // - `window setting LABEL` clicks the settings screen's control of that
 //   label (a key's action, "Close", "Default keys", a language);
 // - `window stick`: the on-screen stick as the window's keys push it;

@@ -17,7 +17,7 @@ const Lookup& lookup() {
     // Built once: the tables are constant and the lookup runs per shape.
     static const Lookup byName = [] {
         Lookup l;
-        for (auto table : {buildingRoles(), furnitureRoles(), cityRoles()})
+        for (auto table : {buildingRoles(), furnitureRoles(), cityRoles(), markerRoles()})
             for (const PropRole& r : table) {
                 if (r.name.ends_with('*'))
                     l.prefixes.push_back(&r);

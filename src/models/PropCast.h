@@ -29,11 +29,14 @@ struct PropRole {
     // A roof or a ceiling: left out while the camera is under it, or
     // looks down through it into the rooms below.
     bool cutAway = false;
+    // A sign of the route (an arrow): it breathes in size, so the eye finds it.
+    bool pulses = false;
 };
 
 std::span<const PropRole> buildingRoles();   // BuildingRoles.cpp
 std::span<const PropRole> furnitureRoles();  // FurnitureRoles.cpp
 std::span<const PropRole> cityRoles();       // CityRoles.cpp
+std::span<const PropRole> markerRoles();     // MarkerRoles.cpp
 
 // The role of a shape's object, or nullptr; a shape on the "NAME (mesh)"
 // child of an object takes the role of NAME.

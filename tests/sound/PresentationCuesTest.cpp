@@ -240,6 +240,15 @@ TEST_F(SmallScene, APieceGoesDownInItsPlaceAndAWrongPlaceIsAWrongMove) {
     EXPECT_EQ(names(cues.frame(replaced)), Names{});
 }
 
+TEST_F(SmallScene, GoalsReachedTogetherChimeOnce) {
+    cues.goalReached();
+    cues.goalReached();  // a goal and a pick-up spot in one frame
+    const std::vector<Presented> heard = frame();
+    ASSERT_EQ(names(heard), Names{"arrival chime"});
+    EXPECT_EQ(heard[0].source, 0u) << "heard as the player's own, not placed";
+    EXPECT_EQ(names(frame()), Names{}) << "not again";
+}
+
 TEST_F(SmallScene, ANewSceneIsReadAgain) {
     ASSERT_TRUE(engine.loadSceneNow("Small"));
     bc::GameObject* again = engine.findAnyByName("person");

@@ -93,7 +93,8 @@ TEST(SoundRecipes, CoverTheGamesSoundsAndLoopWhereTheyMust) {
         const char* name;
         bool loop;
     } cases[] = {
-        {"click", false}, {"back", false}, {"coin count-up", false}, {"goal reached", false}, {"wrong move", false},
+        {"click", false}, {"back", false}, {"coin count-up", false}, {"goal reached", false}, {"arrival chime", false},
+        {"wrong move", false},
         {"footstep grass", false}, {"footstep pavement", false}, {"footstep floor", false}, {"running", true},
         {"car door", false}, {"engine idle", true}, {"horn", false}, {"brakes", false}, {"phone ring", true},
         {"phone pick-up", false}, {"cash machine", false}, {"till", false}, {"lift bell", false}, {"door", false},

@@ -5,6 +5,7 @@
 #include "Cars.h"
 #include "City.h"
 #include "Furniture.h"
+#include "Markers.h"
 #include "People.h"
 
 namespace bc::modelgen {
@@ -12,7 +13,7 @@ namespace bc::modelgen {
 std::vector<Draft> buildAllModels() {
     std::vector<Draft> all = buildPeople();
     all.push_back(buildDog());
-    for (auto family : {buildCars(), buildBuildings(), buildFurniture(), buildCity()})
+    for (auto family : {buildCars(), buildBuildings(), buildFurniture(), buildCity(), buildMarkers()})
         for (Draft& model : family) all.push_back(std::move(model));
     return all;
 }

@@ -86,6 +86,14 @@ void goalReached(Samples& out) {
     bell(out, 0.09f, midiHz(96), 0.1f, 0.2f);
 }
 
+// A goal walked or driven into: three bells rising fast to a shimmer,
+// brighter and longer than the new button's ping, so the two are told apart.
+void arrivalChime(Samples& out) {
+    const float notes[] = {84, 88, 91};
+    for (int n = 0; n < 3; ++n) fmBell(out, n * 0.07f, midiHz(notes[n]), 0.4f, n == 2 ? 0.6f : 0.2f, 2.0f, 1.8f);
+    for (int k = 0; k < 4; ++k) bell(out, 0.2f + k * 0.05f, midiHz(100 + 2 * k), 0.06f, 0.15f);
+}
+
 void wrongMove(Samples& out) {
     Osc a, b;
     Biquad soft = Biquad::lowpass(1200);
@@ -310,6 +318,7 @@ const std::vector<Recipe> kRecipes = {
     {"arrow", 0.1f, false, 0.5f, arrow},
     {"action button", 0.15f, false, 0.6f, actionButton},
     {"goal reached", 0.7f, false, 0.6f, goalReached},
+    {"arrival chime", 0.9f, false, 0.65f, arrivalChime},
     {"wrong move", 0.32f, false, 0.6f, wrongMove},
     {"coin count-up", 0.6f, false, 0.6f, coinCountUp},
     {"success jingle", 1.3f, false, 0.75f, successJingle},

@@ -1,0 +1,151 @@
+// The cues the world draws round the route's goals and pick-ups, and the
+// burst when the player reaches a goal.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "desktop/GoalCues.h"
+#include "platform/Engine.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Minimap.h"
+#include "platform/MinimapMarker.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "world/EnableDisableObjects.h"
+
+namespace bc::desktop {
+namespace {
+
+constexpr Color kGoalColour{0.1f, 0.8f, 1.0f, 0.6f};
+
+class GoalCuesTest : public ::testing::Test {
+protected:
+    GoalCuesTest() {
+        player = &engine.createObject("someone walking");
+        engine.createObject("map").addComponent<Minimap>().setPlayer(&player->transform());
+    }
+    GameObject& goal(const char* name, Vec3 at, bool trigger = true) {
+        GameObject& g = engine.createObject(name);
+        g.transform().setPosition(at);
+        g.addComponent<MinimapMarker>().setColor(kGoalColour);
+        if (trigger) {
+            auto& volume = g.addComponent<CapsuleCollider>();
+            volume.setRadius(1.0f);
+            volume.setTrigger(true);
+        }
+        return g;
+    }
+    // The items drawn in the goal's colour lying on the ground `radius` from `centre`.
+    int ringAround(Vec3 centre, float radius) {
+        std::vector<DrawItem> items;
+        cues.addTo(items, engine.time().time);
+        int n = 0;
+        for (const DrawItem& d : items) {
+            const Vec3 p(d.model[3]);
+            const float off = std::hypot(p.x - centre.x, p.z - centre.z);
+            const bool goalColour = std::abs(d.color.r - kGoalColour.r) < 1e-3f && std::abs(d.color.b - kGoalColour.b) < 1e-3f;
+            if (goalColour && d.shape == Shape::Box && p.y < 0.1f && std::abs(off - radius) < radius * 0.15f) ++n;
+        }
+        return n;
+    }
+    int flashes() {
+        std::vector<DrawItem> items;
+        cues.addTo(items, engine.time().time);
+        return static_cast<int>(std::count_if(items.begin(), items.end(), [](const DrawItem& d) { return d.shape == Shape::Sphere; }));
+    }
+    Engine engine;
+    GameObject* player = nullptr;
+    GoalCues cues;
+};
+
+TEST_F(GoalCuesTest, AShownGoalIsRingedOnTheGroundInItsColourAHiddenOneNot) {
+    goal("next goal", {10, 0, 0});
+    GameObject& later = goal("a later goal", {-10, 0, 0});
+    later.setActive(false);
+    GameObject& used = goal("a spot used already", {0, 0, 10});
+    used.getComponent<MinimapMarker>()->setIsActive(false);
+    cues.update(engine);
+    EXPECT_GE(ringAround({10, 0, 0}, 1.0f), 12);
+    EXPECT_EQ(ringAround({-10, 0, 0}, 1.0f), 0);
+    EXPECT_EQ(ringAround({0, 0, 10}, 1.0f), 0);
+}
+
+TEST_F(GoalCuesTest, AGoalThatGoesIsReachedOnceWhereThePlayerIsOrWhereItWasTapped) {
+    enum class Gone { Destroyed, Hidden, MarkedUsed };
+    struct Case {
+        const char* what;
+        Gone gone;
+        float playerOff;  // metres from the goal
+        bool trigger;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"walked into, then consumed", Gone::Destroyed, 0.5f, true, true},
+        {"driven into, its edge reached", Gone::Hidden, 3.5f, true, true},
+        {"a lift spot used", Gone::MarkedUsed, 0.2f, true, true},
+        {"switched off by the story far away", Gone::Hidden, 30.0f, true, false},
+        {"a marker tapped from afar", Gone::Destroyed, 30.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cues = GoalCues{};
+        GameObject& g = goal(c.what, {40, 0, 40}, c.trigger);
+        player->transform().setPosition({40 + c.playerOff, 0, 40});
+        cues.update(engine);
+        EXPECT_TRUE(cues.reached().empty());
+        switch (c.gone) {
+            case Gone::Destroyed: engine.destroy(&g); break;
+            case Gone::Hidden: g.setActive(false); break;
+            case Gone::MarkedUsed: g.getComponent<MinimapMarker>()->setIsActive(false); break;
+        }
+        engine.step();
+        cues.update(engine);
+        ASSERT_EQ(cues.reached().size(), c.reached ? 1u : 0u);
+        EXPECT_EQ(flashes(), c.reached ? 1 : 0);
+        if (c.reached) {
+            EXPECT_NEAR(cues.reached()[0].at.x, 40, 1e-4f);
+        }
+        engine.step();
+        cues.update(engine);
+        EXPECT_TRUE(cues.reached().empty()) << "once";
+        if (c.gone != Gone::Destroyed) engine.destroy(&g);
+        engine.step();
+    }
+}
+
+TEST_F(GoalCuesTest, TheBurstIsOverWithinASecond) {
+    GameObject& g = goal("next goal", {0, 0, 0});
+    cues.update(engine);
+    engine.destroy(&g);
+    engine.step();
+    cues.update(engine);
+    ASSERT_EQ(flashes(), 1);
+    engine.runFrames(static_cast<int>(GoalCues::kBurstSeconds * 60) + 5);
+    cues.update(engine);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST_F(GoalCuesTest, WhatAPickUpSpotHandsOverIsRingedWhileTheSpotShows) {
+    for (const char* tag : {"Pickobject", "checkPoint"}) {
+        SCOPED_TRACE(tag);
+        GameObject& box = engine.createObject(std::string("a box for ") + tag);
+        box.transform().setPosition({6, 0.25f, 0});
+        box.transform().setLocalScale({0.6f, 0.5f, 0.6f});
+        auto& mesh = box.addComponent<MeshRenderer>();
+        mesh.setMaterial(std::make_shared<Material>("box", Color{0.7f, 0.6f, 0.4f, 1}));
+        GameObject& spot = goal(tag, {4, 0, 0});
+        spot.setTag(tag);
+        spot.addComponent<EnableDisableObjects>().DisableObjects = {&box};
+        cues.update(engine);
+        const bool pickUp = std::string(tag) == "Pickobject";
+        int ringed = 0;
+        for (float r = 0.4f; r < 1.2f; r += 0.05f) ringed = std::max(ringed, ringAround({6, 0, 0}, r));
+        EXPECT_EQ(ringed >= 12, pickUp);
+        engine.destroy(&spot);
+        engine.destroy(&box);
+        engine.step();
+    }
+}
+
+}  // namespace
+}  // namespace bc::desktop
