@@ -34,11 +34,15 @@ const Lookup& lookup() {
 }  // namespace
 
 const PropRole* propRoleFor(std::string_view objectName) {
-    // A shape the scene hangs on a child of its object takes the object's role.
-    constexpr std::string_view kCarrier = " (mesh)";
-    if (objectName.ends_with(kCarrier)) objectName.remove_suffix(kCarrier.size());
     const Lookup& l = lookup();
     if (const auto it = l.exact.find(objectName); it != l.exact.end()) return it->second;
+    // A shape the scene hangs on a child of its object takes the object's
+    // role, unless the child has one of its own (above).
+    constexpr std::string_view kCarrier = " (mesh)";
+    if (objectName.ends_with(kCarrier)) {
+        objectName.remove_suffix(kCarrier.size());
+        if (const auto it = l.exact.find(objectName); it != l.exact.end()) return it->second;
+    }
     for (const PropRole* r : l.prefixes)
         if (objectName.starts_with(r->name.substr(0, r->name.size() - 1))) return r;
     return nullptr;
