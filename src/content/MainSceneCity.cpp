@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "content/CityLayout.h"
 #include "content/Places.h"
@@ -89,14 +91,14 @@ PropSpec strip(std::string name, const Road& r, Span span, float across, float w
 std::vector<Span> freeSpans(int i, Rect bandRect, bool withPavements, bool alsoCrossings, float minLength) {
     const Road& r = kRoads[i];
     std::vector<Span> blocked;
-    auto block = [&](const Rect& other) {
-        if (!bandRect.overlaps(other)) return;
+    auto block = [&](const Rect& other, float sliver) {
+        if (!bandRect.overlaps(other, sliver)) return;
         blocked.push_back(r.eastWest ? Span{other.x0 - r.centre.x, other.x1 - r.centre.x}
                                      : Span{other.z0 - r.centre.y, other.z1 - r.centre.y});
     };
     for (int k = 0; k < static_cast<int>(std::size(kRoads)); ++k)
-        if (k != i) block(roadRect(kRoads[k], withPavements ? kPavementWidth : 0));
-    for (const Rect& lot : lots()) block(lot);
+        if (k != i) block(roadRect(kRoads[k], withPavements ? kPavementWidth : 0), 0.01f);
+    for (const Rect& lot : lots()) block(lot, 0.9f);
     if (alsoCrossings)
         for (const Crossing& c : kCrossings)
             if (c.road == i) blocked.push_back({c.at - kCrossingWidth * 0.5f - 0.5f, c.at + kCrossingWidth * 0.5f + 0.5f});
@@ -151,6 +153,15 @@ void pavements(std::vector<PropSpec>& out) {
     }
 }
 
+// The scene's names are unique: the many lamps, kerbs and pavements are
+// numbered ("street lamp #3"); the models find them by the name before it.
+void numberRepeats(std::vector<PropSpec>& props) {
+    std::map<std::string, int> count, seen;
+    for (const PropSpec& p : props) ++count[p.name];
+    for (PropSpec& p : props)
+        if (count[p.name] > 1) p.name += " #" + std::to_string(++seen[p.name]);
+}
+
 }  // namespace
 
 std::vector<PropSpec> cityProps() {
@@ -168,6 +179,7 @@ std::vector<PropSpec> cityProps() {
     pavements(out);
     for (PropSpec& p : parkDressing()) out.push_back(std::move(p));
     for (PropSpec& p : carParks()) out.push_back(std::move(p));
+    numberRepeats(out);
     return out;
 }
 

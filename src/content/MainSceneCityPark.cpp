@@ -26,7 +26,7 @@ PropSpec hedge(Vec3 from, Vec3 to) {
     return thing("hedge", {mid, alongX ? 0.0f : 90.0f}, boxLook({length, 1.1f, 0.8f}, Paint::Plant));
 }
 
-PropSpec tree(Vec3 at) { return streetTree({at, 0}); }
+PropSpec tree(Vec3 at) { return thing("park tree", {at, 0}, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood)); }
 PropSpec conifer(Vec3 at) { return thing("conifer", {at, 0}, boxLook({0.34f, 1.2f, 0.34f}, Paint::Wood)); }
 PropSpec bush(Vec3 at) { return thing("bush", {at, 0}, boxLook({1.2f, 1.0f, 1.2f}, Paint::Plant)); }
 PropSpec bin(Vec3 at) { return thing("litter bin", {at, 0}, boxLook({0.5f, 0.9f, 0.5f}, Paint::Prop)); }
@@ -64,11 +64,9 @@ void furnishings(std::vector<PropSpec>& out) {
     out.push_back(bin(B(-25.6f, -2.6f)));  // at the van stop
     out.push_back(thing("the van stop sign", {B(-25.6f, -1.5f), kWest}, boxLook({0.1f, 2.2f, 0.1f}, Paint::Sign)));
     // Over the paths, and the car park's, where stage 3's arrival is seen from.
-    out.push_back(lamp({B(-13, 8.7f), kSouth}));
-    out.push_back(lamp({B(8, 8.7f), kSouth}));
-    out.push_back(lamp({B(-13, -14.3f), kSouth}));
-    out.push_back(lamp({B(22.7f, 0), kWest}));
-    out.push_back(lamp({B(38.6f, 27.6f), 45}));
+    for (const Pose& at : {Pose{B(-13, 8.7f), kSouth}, Pose{B(8, 8.7f), kSouth}, Pose{B(-13, -14.3f), kSouth},
+                           Pose{B(22.7f, 0), kWest}, Pose{B(38.6f, 27.6f), 45}})
+        out.push_back(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)));
 }
 
 // Posts under a board hung 2.5 m up: one post beside the way, or a
