@@ -172,7 +172,9 @@ std::vector<PropSpec> cityProps() {
                                groundLook(rect.x1 - rect.x0, rect.z1 - rect.z0, Paint::Road));
         out.push_back(plane);
     }
-    out.push_back(thing("the villa", {road(40, 97), 0}, boxLook({14, 7, 10}, Paint::Wall)));
+    // Back from the boulevard's pavement and clear of D's garden, so the
+    // car's camera passing it on the road stays outside it.
+    out.push_back(thing("the villa", {road(35, 100), 0}, boxLook({14, 7, 10}, Paint::Wall)));
     out.push_back(thing("the apartment block", {road(-50, 98), 0}, boxLook({12, 18, 10}, Paint::Wall)));
     out.push_back(thing("the hospital tower", {road(40, 140), 0}, boxLook({10, 30, 10}, Paint::Furniture)));
     markings(out);

@@ -35,7 +35,7 @@ const std::vector<Rect>& lots() {
         {58, 92, 70, 108},      {42, 92, 58, 108},                              // D's house and garden
         {-92, 103, -68, 117},   {-95, 120, -65, 144},                           // E's car park and centre
         {-118, -121, -102, -111}, {-118, -111, -102, -95},                      // F's garden and house
-        {33, 92, 47, 102},      {-56, 93, -44, 103},    {35, 135, 45, 145},     // the villa, the flats, the hospital
+        {28, 95, 42, 105},      {-56, 93, -44, 103},    {35, 135, 45, 145},     // the villa, the flats, the hospital
     };
     return all;
 }

@@ -2,6 +2,8 @@
 // from the crossing, its hedges, trees, bushes, bins and lamps, the
 // ice-cream van's stop; the car parks' painted bays, the posts under their
 // "Parking" signs, and the cars parked in the bays the story leaves free.
+#include <cmath>
+
 #include "content/CityLayout.h"
 #include "content/Places.h"
 #include "content/StageKit.h"
@@ -69,19 +71,17 @@ void furnishings(std::vector<PropSpec>& out) {
         out.push_back(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)));
 }
 
-// Posts under a board hung 2.5 m up: one post beside the way, or a
-// gantry over it, the bar at the board's top.
+// Posts under a board hung 2.5 m up: one post beside the way, or, over a
+// road, a post at its side with an arm out over the road to the board.
 void signPost(Vec3 board, std::vector<PropSpec>& out) {
     out.push_back(thing("sign post", {board, 0}, boxLook({0.12f, 2.5f, 0.12f}, Paint::Prop)));
 }
-void signGantry(Vec3 board, float halfSpan, bool alongX, std::vector<PropSpec>& out) {
-    for (float s : {-halfSpan, halfSpan}) {
-        const Vec3 at = board + (alongX ? Vec3(s, 0, 0) : Vec3(0, 0, s));
-        out.push_back(thing("sign post", {at, 0}, boxLook({0.12f, 3.4f, 0.12f}, Paint::Prop)));
-    }
-    PropSpec bar = thing("sign bar", {board + Vec3(0, 3.3f, 0), alongX ? 0.0f : 90.0f},
-                         boxLook({halfSpan * 2, 0.1f, 0.1f}, Paint::Prop));
-    out.push_back(bar);
+void signArm(Vec3 board, float postOffsetX, std::vector<PropSpec>& out) {
+    const Vec3 post = board + Vec3(postOffsetX, 0, 0);
+    out.push_back(thing("sign post", {post, 0}, boxLook({0.12f, 3.4f, 0.12f}, Paint::Prop)));
+    // From the post to the board's far edge.
+    const float reach = std::abs(postOffsetX) + 0.6f, towards = postOffsetX > 0 ? -1.0f : 1.0f;
+    out.push_back(thing("sign arm", {post + Vec3(towards * reach * 0.5f, 3.3f, 0), 0}, boxLook({reach, 0.1f, 0.1f}, Paint::Prop)));
 }
 
 // A row of painted bays, `count` of them 2.5 m wide; heading 0 opens them
@@ -112,24 +112,24 @@ std::vector<PropSpec> carParks() {
     std::vector<PropSpec> out;
     // B: three bays, bay 1 where stage 3's drive ends; a car in bay 3.
     out.push_back(bays(B(32.5f, 20), 3, kNorth));
-    out.push_back(parkedCar("red", {B(35, 20), kSouth}));
-    signGantry(B(34, 26), 3.2f, true, out);
+    out.push_back(parkedCar("silver", {B(35, 20), kSouth}));
+    signArm(B(34, 26), -3.2f, out);  // from the park road's west side, clear of the lamp post's view
     // C: a row along the block's side of its car park; a car at the far end.
     out.push_back(bays(C(0, -6.5f), 8, kSouth));
-    out.push_back(parkedCar("white", {C(8.75f, -6.5f), kNorth}));
+    out.push_back(parkedCar("plum", {C(8.75f, -6.5f), kNorth}));
     signPost(C(0, -16), out);
     // D's sign over its street.
-    signGantry(D(8, 6), 3.2f, true, out);
+    signArm(D(8, 6), 3.2f, out);  // from the east side, away from the driver's door
     // E: a long row by the centre's front, a short one across; a car in each, at the west end.
     out.push_back(bays(E(-0.75f, -5.5f), 9, kSouth));
     out.push_back(bays(E(-8.25f, -14.5f), 3, kNorth));
-    out.push_back(parkedCar("blue", {E(-10.75f, -5.5f), kNorth}));
-    out.push_back(parkedCar("green", {E(-8.25f, -14.5f), kSouth}));
-    signGantry(E(0, -17), 3.2f, true, out);
+    out.push_back(parkedCar("teal", {E(-10.75f, -5.5f), kNorth}));
+    out.push_back(parkedCar("orange", {E(-8.25f, -14.5f), kSouth}));
+    signArm(E(0, -17), -3.2f, out);
     // Parked along A's street, west of the family's kerb bay.
-    out.push_back(parkedCar("green", {A(-22, -8.2f), kEast}));
-    out.push_back(parkedCar("blue", {A(-34, -8.2f), kEast}));
-    out.push_back(parkedCar("red", {A(-16, -11.8f), kWest}));
+    out.push_back(parkedCar("orange", {A(-22, -8.2f), kEast}));
+    out.push_back(parkedCar("teal", {A(-34, -8.2f), kEast}));
+    out.push_back(parkedCar("silver", {A(-16, -11.8f), kWest}));
     return out;
 }
 

@@ -40,10 +40,10 @@ const RealSize kSizes[] = {
     {"city_hedge", {2, 1.1f, 0.8f}, 0.05f},
     {"city_bush", {1.2f, 1.0f, 1.2f}, 0.1f},
     {"city_pond", {8.8f, 1.05f, 8.6f}, 0.1f},
-    {"city_parked_car_red", {1.8f, 1.4f, 4.2f}, 0.25f},  // the family cars' sizes
-    {"city_parked_car_green", {1.8f, 1.4f, 4.2f}, 0.25f},
-    {"city_parked_car_blue", {1.9f, 1.5f, 4.6f}, 0.25f},
-    {"city_parked_car_white", {1.9f, 1.5f, 4.6f}, 0.25f},
+    {"city_parked_car_silver", {1.8f, 1.4f, 4.2f}, 0.25f},  // the family cars' sizes
+    {"city_parked_car_orange", {1.8f, 1.4f, 4.2f}, 0.25f},
+    {"city_parked_car_teal", {1.9f, 1.5f, 4.6f}, 0.25f},
+    {"city_parked_car_plum", {1.9f, 1.5f, 4.6f}, 0.25f},
     {"city_ice_cream_van", {2.4f, 3.4f, 4.55f}, 0.08f},   // a van with a cone on its roof
 };
 

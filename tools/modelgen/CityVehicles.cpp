@@ -62,10 +62,11 @@ std::vector<Draft> buildCityVehicles() {
     const std::vector<Draft> cars = buildCars();
     const Draft& small = cars[0];
     const Draft& big = cars[1];
-    return {parkedCar(small, "city_parked_car_red", rgb(200, 50, 45)),
-            parkedCar(big, "city_parked_car_blue", rgb(60, 110, 200)),
-            parkedCar(small, "city_parked_car_green", rgb(90, 160, 100)),
-            parkedCar(big, "city_parked_car_white", rgb(235, 235, 230)),
+    // None in the garage's colours (red, blue, white, black, yellow, green).
+    return {parkedCar(small, "city_parked_car_silver", rgb(175, 180, 188)),
+            parkedCar(big, "city_parked_car_teal", rgb(40, 150, 150)),
+            parkedCar(small, "city_parked_car_orange", rgb(235, 130, 40)),
+            parkedCar(big, "city_parked_car_plum", rgb(130, 60, 110)),
             iceCreamVan()};
 }
 
