@@ -45,7 +45,8 @@ namespace {
 // Solid kerbs, in world metres along the road (x for a street running
 // east-west, z for one running north-south). The cars of the story cut
 // the corners from one goal to the next: each stretch keeps a few metres
-// from where any of them leaves the road.
+// from where any of them leaves the road. The avenue's east kerb stays
+// plain: a car steered by keys up the avenue drifts onto it.
 struct SolidKerb {
     std::string_view road;
     float side, from, to;
@@ -54,7 +55,6 @@ const SolidKerb kSolidKerbs[] = {
     {"A's street", -1, -25, 22},      // the park's frontage
     {"the boulevard", -1, -105, -60},  // west, across from the shops
     {"the boulevard", -1, 90, 125},    // east, across from C
-    {"the avenue", 1, 3, 60},
     {"the avenue", -1, 12, 84},
 };
 

@@ -28,8 +28,13 @@ PropSpec hedge(Vec3 from, Vec3 to) {
     return thing("hedge", {mid, alongX ? 0.0f : 90.0f}, boxLook({length, 1.1f, 0.8f}, Paint::Plant));
 }
 
-PropSpec tree(Vec3 at) { return thing("park tree", {at, 0}, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood)); }
-PropSpec conifer(Vec3 at) { return thing("conifer", {at, 0}, boxLook({0.34f, 1.2f, 0.34f}, Paint::Wood)); }
+// Trunks and posts are solid: the family walks round them.
+PropSpec solid(PropSpec p) {
+    p.solid = true;
+    return p;
+}
+PropSpec tree(Vec3 at) { return solid(thing("park tree", {at, 0}, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood))); }
+PropSpec conifer(Vec3 at) { return solid(thing("conifer", {at, 0}, boxLook({0.34f, 1.2f, 0.34f}, Paint::Wood))); }
 PropSpec bush(Vec3 at) { return thing("bush", {at, 0}, boxLook({1.2f, 1.0f, 1.2f}, Paint::Plant)); }
 PropSpec bin(Vec3 at) { return thing("litter bin", {at, 0}, boxLook({0.5f, 0.9f, 0.5f}, Paint::Prop)); }
 
@@ -68,7 +73,7 @@ void furnishings(std::vector<PropSpec>& out) {
     // Over the paths, and the car park's, where stage 3's arrival is seen from.
     for (const Pose& at : {Pose{B(-13, 8.7f), kSouth}, Pose{B(8, 8.7f), kSouth}, Pose{B(-13, -14.3f), kSouth},
                            Pose{B(22.7f, 0), kWest}, Pose{B(38.6f, 27.6f), 45}})
-        out.push_back(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)));
+        out.push_back(solid(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop))));
 }
 
 // Posts under a board hung 2.5 m up: one post beside the way, or, over a

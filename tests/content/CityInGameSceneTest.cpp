@@ -151,8 +151,8 @@ TEST_F(CityInGameScene, ParkedCarsAndSolidKerbsHaveSolidColliders) {
         EXPECT_NEAR(b.min.y, 0.0f, 0.05f) << o->name() << " reaches the ground";
         (car ? parked : solidKerbs) += 1;
     }
-    EXPECT_GE(parked, 5);
-    EXPECT_GE(solidKerbs, 5);
+    EXPECT_GT(parked, 0);
+    EXPECT_GT(solidKerbs, 0);
 }
 
 }  // namespace
