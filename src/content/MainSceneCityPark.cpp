@@ -40,7 +40,8 @@ PropSpec bin(Vec3 at) { return thing("litter bin", {at, 0}, boxLook({0.5f, 0.9f,
 
 // The loop path round the lawn (north leg in front of the partner's bench,
 // east leg to the gate by the car park, south leg past the playground,
-// west leg beside the pond), and the way in from the crossing on A's street.
+// west leg beside the pond), the way in from the crossing on A's street,
+// the way down to the pond bench and the paving of the van stop.
 void paths(std::vector<PropSpec>& out) {
     out.push_back(path(B(0, 7), 44, 2));
     out.push_back(path(B(21, -0.5f), 2, 33));
@@ -48,6 +49,8 @@ void paths(std::vector<PropSpec>& out) {
     out.push_back(path(B(-21, -4.5f), 2, 25));
     out.push_back(path(B(23, 15), 4, 2));
     out.push_back(path(B(-3, 19), 2, 22));
+    out.push_back(path(B(-9, 0.5f), 1.6f, 11));      // down to the pond bench
+    out.push_back(path(B(-25.4f, 0), 1.2f, 7));      // the van stop's paving
 }
 
 void green(std::vector<PropSpec>& out) {
