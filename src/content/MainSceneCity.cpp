@@ -139,7 +139,7 @@ void pavements(std::vector<PropSpec>& out) {
         for (float side : {-1.0f, 1.0f}) {
             const float inner = side * kRoadWidth * 0.5f, outer = side * (kRoadWidth * 0.5f + kPavementWidth);
             const Rect b = band(r, std::min(inner, outer), std::max(inner, outer));
-            for (const Span& s : freeSpans(i, b, true, false, 5)) {
+            for (const Span& s : freeSpans(i, b, true, false, 8)) {
                 out.push_back(strip("pavement", r, s, (inner + outer) * 0.5f, kPavementWidth, Paint::Floor, kPavingHeight));
                 for (const Span& k : kerbSpans(r.name, side, r.eastWest ? r.centre.x : r.centre.y, s)) {
                     PropSpec kerb = thing("kerb", {onRoad(r, (k.from + k.to) * 0.5f, inner + side * 0.1f), r.eastWest ? 0.0f : 90.0f},

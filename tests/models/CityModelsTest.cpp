@@ -27,8 +27,8 @@ struct RealSize {
 const RealSize kSizes[] = {
     {"city_lane_lines", {10, 0.01f, 5.6f}, 0.02f},      // a 3 m dash and a 2 m gap, twice; lanes 2.8 m
     {"city_zebra_crossing", {3, 0.01f, 5.5f}, 0.02f},   // six half-metre bars across the road
-    {"city_pavement", {5, 0.03f, 2}, 0.02f},            // metre slabs
-    {"city_kerb", {0.985f, 0.12f, 0.2f}, 0.01f},        // a 12 cm kerb stone
+    {"city_pavement", {10, 0.03f, 2}, 0.02f},           // metre slabs
+    {"city_kerb", {4.985f, 0.12f, 0.2f}, 0.01f},        // metre stones of a 12 cm kerb
     {"city_parking_bay", {2.5f, 0.1f, 5}, 0.02f},       // one car's bay
     {"city_parking_board", {1.2f, 0.8f, 0.1f}, 0.02f},  // the board the stages hang at 2.5 m
     {"city_sign_post", {0.12f, 2.5f, 0.12f}, 0.02f},
@@ -37,7 +37,7 @@ const RealSize kSizes[] = {
     {"city_van_stop_sign", {0.64f, 2.67f, 0.1f}, 0.05f},
     {"city_tree", {3.6f, 5.5f, 3.4f}, 0.2f},
     {"city_tree_cone", {2.6f, 6, 2.6f}, 0.1f},
-    {"city_hedge", {2, 1.1f, 0.8f}, 0.05f},
+    {"city_hedge", {4, 1.1f, 0.8f}, 0.05f},
     {"city_bush", {1.2f, 1.0f, 1.2f}, 0.1f},
     {"city_pond", {8.8f, 1.05f, 8.6f}, 0.1f},
     {"city_parked_car_silver", {1.8f, 1.4f, 4.2f}, 0.25f},  // the family cars' sizes

@@ -14,7 +14,7 @@ const glm::vec4 kStone = rgb(180, 176, 168), kWater = rgb(70, 150, 200);
 Draft roundTree() {
     Draft d = staticModel("city_tree");
     taperedBox(inMesh(d, kBark), {0, 0, 0}, {0.42f, 0.42f}, {0.28f, 0.28f}, 2.6f);
-    ball(inMesh(d, kLeafDark), {0, 3.5f, 0}, {1.8f, 1.45f, 1.8f}, 5, 9);
+    ball(inMesh(d, kLeafDark), {0, 3.5f, 0}, {1.8f, 1.45f, 1.8f}, 4, 8);
     ball(inMesh(d, kLeaf), {0.5f, 4.3f, 0.3f}, {1.25f, 1.2f, 1.25f}, 4, 8);
     ball(inMesh(d, kLeaf), {-0.6f, 4.0f, -0.4f}, {1.1f, 1.0f, 1.1f}, 4, 8);
     return d;
@@ -31,11 +31,11 @@ Draft coneTree() {
     return d;
 }
 
-// Two metres of hedge 1.1 m tall and 0.8 m deep, tiled along its X.
+// Four metres of hedge 1.1 m tall and 0.8 m deep, tiled along its X.
 Draft hedge() {
     Draft d = staticModel("city_hedge");
-    box(inMesh(d, kLeafDark), {0, 0.5f, 0}, {2.0f, 1.0f, 0.8f});
-    for (float x : {-0.5f, 0.5f}) ball(inMesh(d, kLeaf), {x, 1.0f, 0}, {0.5f, 0.1f, 0.38f}, 3, 8);
+    box(inMesh(d, kLeafDark), {0, 0.5f, 0}, {4.0f, 1.0f, 0.8f});
+    for (float x : {-1.0f, 1.0f}) ball(inMesh(d, kLeaf), {x, 1.0f, 0}, {0.95f, 0.1f, 0.38f}, 3, 6);
     return d;
 }
 

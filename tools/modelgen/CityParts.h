@@ -19,5 +19,8 @@ Draft staticModel(const char* name);
 // "paint" is tinted by the colour of the shape the model stands for, and
 // "light" glows.
 Paint inMesh(Draft& d, glm::vec4 colour, const char* material = "plain");
+// A flat rectangle facing up at height `centre.y`: road paint and slab tops,
+// whose sides nobody sees, in four corners instead of a box's 24.
+void flatTop(const Paint& paint, Vec3 centre, float sizeX, float sizeZ);
 
 }  // namespace bc::modelgen

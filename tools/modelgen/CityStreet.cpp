@@ -1,6 +1,8 @@
 // The street's models. Markings and pavements are tiled along their road
 // (their X runs along it), so each is one stretch at real size: a dash of
-// 3 m after a gap of 2 m, pavement slabs of a metre, bays 2.5 m wide.
+// 3 m after a gap of 2 m, pavement slabs and kerb stones of a metre, bays
+// 2.5 m wide. The repeats are long (10 m of road or pavement, 5 m of kerb)
+// so that the city's miles are a few hundred copies to place each frame.
 #include "CityParts.h"
 
 namespace bc::modelgen {
@@ -9,15 +11,19 @@ namespace {
 const glm::vec4 kLine = rgb(242, 242, 236);
 constexpr float kPaint = 0.01f;  // road paint stands this high over the asphalt
 
+// Road paint lies a centimetre over the road; the model's foot stays on it
+// (a point at the ground, drawing nothing), so that laid on the road the
+// paint shows above the asphalt instead of fighting it for the same depth.
+void footOnTheGround(Draft& d) { flatTop(inMesh(d, kLine), Vec3(0.0f), 0, 0); }
+
 // A painted line lying on the ground, given by its centre and size in (x, z).
-void line(Draft& d, float x, float z, float lengthX, float widthZ) {
-    box(inMesh(d, kLine), {x, kPaint * 0.5f, z}, {lengthX, kPaint, widthZ});
-}
+void line(Draft& d, float x, float z, float lengthX, float widthZ) { flatTop(inMesh(d, kLine), {x, kPaint, z}, lengthX, widthZ); }
 
 // 10 m of a two-lane road 5.6 m between its edge lines: the edge lines and
 // two dashes of the centre line.
 Draft laneLines() {
     Draft d = staticModel("city_lane_lines");
+    footOnTheGround(d);
     for (float side : {-1.0f, 1.0f}) line(d, 0, side * 2.725f, 10, 0.15f);
     for (float x : {-2.5f, 2.5f}) line(d, x, 0, 3, 0.15f);
     return d;
@@ -27,28 +33,28 @@ Draft laneLines() {
 // along the road, half a metre wide, half a metre apart.
 Draft zebraCrossing() {
     Draft d = staticModel("city_zebra_crossing");
+    footOnTheGround(d);
     for (int bar = 0; bar < 6; ++bar) line(d, 0, -2.5f + static_cast<float>(bar), 3, 0.5f);
     return d;
 }
 
-// 5 m of pavement 2 m wide: metre slabs in two greys over their joints,
-// their tops level with the road when laid on the paving's height.
+// 10 m of pavement 2 m wide: slabs a metre long across its width, in two
+// greys over their joints, their tops level with the road when laid on the
+// paving's height.
 Draft pavement() {
     Draft d = staticModel("city_pavement");
     const glm::vec4 joint = rgb(140, 138, 132), slabA = rgb(198, 194, 184), slabB = rgb(186, 182, 172);
-    box(inMesh(d, joint), {0, 0.012f, 0}, {5, 0.024f, 2});
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 2; ++j)
-            box(inMesh(d, (i + j) % 2 ? slabA : slabB), {-2 + static_cast<float>(i), 0.027f, -0.5f + static_cast<float>(j)},
-                {0.96f, 0.006f, 0.96f});
+    box(inMesh(d, joint), {0, 0.012f, 0}, {10, 0.024f, 2});
+    for (int i = 0; i < 10; ++i)
+        flatTop(inMesh(d, i % 2 ? slabA : slabB), {-4.5f + static_cast<float>(i), 0.03f, 0}, 0.96f, 1.96f);
     return d;
 }
 
-// A metre of kerb stone, 12 cm over the road, its top edge paler.
+// 5 m of kerb: metre stones 12 cm over the road, their top edges paler.
 Draft kerb() {
     Draft d = staticModel("city_kerb");
-    box(inMesh(d, rgb(168, 168, 164)), {0, 0.053f, 0}, {0.985f, 0.106f, 0.2f});
-    box(inMesh(d, rgb(214, 214, 208)), {0, 0.113f, 0}, {0.985f, 0.014f, 0.2f});
+    box(inMesh(d, rgb(168, 168, 164)), {0, 0.06f, 0}, {4.985f, 0.12f, 0.2f});
+    for (int i = 0; i < 5; ++i) flatTop(inMesh(d, rgb(214, 214, 208)), {-2 + static_cast<float>(i), 0.1205f, 0}, 0.97f, 0.2f);
     return d;
 }
 
@@ -59,7 +65,7 @@ Draft parkingBay() {
     for (float side : {-1.0f, 1.0f}) line(d, side * 1.2f, 0, 0.1f, 5);
     line(d, 0, -2.45f, 2.3f, 0.1f);
     box(inMesh(d, rgb(200, 196, 186)), {0, 0.05f, -2.0f}, {1.6f, 0.1f, 0.18f});
-    box(inMesh(d, rgb(230, 190, 40)), {0, 0.101f, -2.0f}, {1.6f, 0.004f, 0.06f});
+    flatTop(inMesh(d, rgb(230, 190, 40)), {0, 0.1005f, -2.0f}, 1.6f, 0.06f);
     return d;
 }
 
