@@ -62,7 +62,7 @@ ScriptRegistry::Factory trigger() {
 
 // ---- finding what the tables built ----
 
-GameObject& need(GameObject* o, const std::string& what) {
+GameObject& needErrandObject(GameObject* o, const std::string& what) {
     if (!o) throw SceneBuildError("errands: missing " + what);
     return *o;
 }
@@ -79,7 +79,7 @@ std::string stageName(int stage) { return "stage " + std::to_string(stage); }
 // Goal k of the stage's list, which must carry the tag.
 GameObject& spotOf(const MainSceneBuilder& b, int stage, int k, const std::string& tag) {
     const std::string what = stageName(stage) + " goal " + std::to_string(k);
-    GameObject& spot = need(b.resolve(goal(k), stage), what);
+    GameObject& spot = needErrandObject(b.resolve(goal(k), stage), what);
     if (!spot.compareTag(tag))
         throw SceneBuildError("errands: " + what + " (" + spot.name() + ") is tagged \"" + spot.tag() + "\", not \"" +
                               tag + "\"");
@@ -87,7 +87,7 @@ GameObject& spotOf(const MainSceneBuilder& b, int stage, int k, const std::strin
 }
 
 GameObject& namedIn(const MainSceneBuilder& b, int stage, const std::string& name) {
-    return need(b.resolve(named(name), stage), "'" + name + "' (" + stageName(stage) + ")");
+    return needErrandObject(b.resolve(named(name), stage), "'" + name + "' (" + stageName(stage) + ")");
 }
 
 // The same prop of each pair ("... of pair 0", "... of pair 1"; the partners' "... of partner 0").
@@ -112,7 +112,7 @@ void setSwitch(GameObject& spot, const std::string& what, std::vector<GameObject
 void wirePlayerPickUps(const MainSceneBuilder& b, GameManager& d) {
     for (int p = 0; p < 2; ++p) {
         const std::string what = "GameManager.woman1[" + std::to_string(p) + "]";
-        GameObject& avatar = need(p < static_cast<int>(d.woman1.size()) ? d.woman1[p] : nullptr, what);
+        GameObject& avatar = needErrandObject(p < static_cast<int>(d.woman1.size()) ? d.woman1[p] : nullptr, what);
         auto& pick = partOf<PickObject>(avatar, "PickObject", what);
         pick.Anim = ownAnimator(d.woman1[0]);
         pick.Anim1 = ownAnimator(d.woman1[1]);
@@ -141,7 +141,7 @@ void wireStage10(const MainSceneBuilder& b) {
 // goal; the last empty box carried away ends the stage.
 void wireStage14(const MainSceneBuilder& b) {
     GameObject& photo = spotOf(b, 14, 5, "Pick");
-    need(photo.child(0), "the stand point (child 0) of stage 14's photo spot");
+    needErrandObject(photo.child(0), "the stand point (child 0) of stage 14's photo spot");
     auto& hands = partOf<HandObjects>(photo, "HandObjects", "stage 14's photo spot");
     hands.FallObject = &namedIn(b, 14, "the photo leaning on a box");
     hands.HandObject = &namedIn(b, -1, "photo in the hands of pair 0");

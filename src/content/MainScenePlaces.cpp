@@ -1,10 +1,12 @@
-// The places A to F and the roads between them, as boxes and planes, with
+// The places A to F, as boxes and planes (the roads between them are the
+// city's, MainSceneCity.cpp), with
 // the furniture and dressing that the director switches (A's rooms and
 // luggage, D's two house states and the new home's rooms, the park's grown
 // plants, C's lift car, the stage-11 seats). Nothing here has a collider:
 // the places are what the eye sees, the goals are what the story reacts to.
 #include "content/MainSceneBuilder.h"
 #include "content/MainSceneBuildings.h"
+#include "content/MainSceneCity.h"
 #include "content/MainSceneFurnishings.h"
 #include "content/Places.h"
 #include "content/StageKit.h"
@@ -40,22 +42,6 @@ PropSpec ground(std::string name, Vec3 at, float width, float depth, Paint paint
 }
 PropSpec furniture(std::string name, Vec3 at, Vec3 size, Paint paint = Paint::Wood, float heading = 0) {
     return thing(std::move(name), {at, heading}, boxLook(size, paint));
-}
-
-std::vector<PropSpec> roads() {
-    return {
-        ground("A's street", road(0, -10), 100, 6, Paint::Road),
-        ground("the avenue", road(30, 40), 6, 100, Paint::Road),
-        ground("the boulevard", road(40, 90), 300, 6, Paint::Road),
-        ground("the park road", road(34, -17), 6, 14, Paint::Road),
-        ground("D's street", road(78, 100), 6, 20, Paint::Road),
-        ground("E's access road", road(-80, 98), 6, 10, Paint::Road),
-        ground("the road to F", road(-45, -60), 6, 100, Paint::Road),
-        ground("F's lane", road(-80, -112), 70, 6, Paint::Road),
-        thing("the villa", {road(40, 97), 0}, boxLook({14, 7, 10}, Paint::Wall)),
-        thing("the apartment block", {road(-50, 98), 0}, boxLook({12, 18, 10}, Paint::Wall)),
-        thing("the hospital tower", {road(40, 140), 0}, boxLook({10, 30, 10}, Paint::Furniture)),
-    };
 }
 
 // A: the old home. Front door at A(0, 4) facing the street; hall in the
@@ -223,7 +209,7 @@ std::vector<PropSpec> placeF() {
 
 void MainSceneBuilder::buildPlaces() {
     const std::pair<const char*, std::vector<PropSpec>> places[] = {
-        {"roads", roads()},        {"place A", placeA()}, {"place B", placeB()}, {"place C", placeC()},
+        {"roads", cityProps()},    {"place A", placeA()}, {"place B", placeB()}, {"place C", placeC()},
         {"place D", placeD()},     {"place E", placeE()}, {"place F", placeF()},
         {"buildings", buildingDressing()},
     };

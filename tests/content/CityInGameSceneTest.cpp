@@ -1,0 +1,158 @@
+// The city as the game scene builds it: the street's pieces keep off the places and off the
+// carriageways; the markings stop at the junctions; every "Parking" board
+// has a post under it; and what is meant to stop a car does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "platform/MeshRenderer.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+// A shape's footprint on the ground, and how high it stands.
+struct Footprint {
+    std::string name;
+    float minX, maxX, minY, maxY, minZ, maxZ;
+};
+
+Footprint footprintOf(const bc::GameObject& o) {
+    const bc::MeshRenderer* mesh = o.getComponent<bc::MeshRenderer>();
+    const float half = mesh && mesh->shape() == bc::MeshRenderer::Shape::Plane ? 5.0f : 0.5f;
+    const float up = mesh && mesh->shape() == bc::MeshRenderer::Shape::Plane ? 0.0f : 0.5f;
+    Footprint f{o.name(), 1e9f, -1e9f, 1e9f, -1e9f, 1e9f, -1e9f};
+    for (float x : {-half, half})
+        for (float y : {-up, up})
+            for (float z : {-half, half}) {
+                const bc::Vec3 p = o.transform().transformPoint({x, y, z});
+                f.minX = std::min(f.minX, p.x), f.maxX = std::max(f.maxX, p.x);
+                f.minY = std::min(f.minY, p.y), f.maxY = std::max(f.maxY, p.y);
+                f.minZ = std::min(f.minZ, p.z), f.maxZ = std::max(f.maxZ, p.z);
+            }
+    return f;
+}
+
+// How deep two footprints reach into each other on the ground (0: apart or touching).
+float overlap(const Footprint& a, const Footprint& b) {
+    const float w = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
+    const float d = std::min(a.maxZ, b.maxZ) - std::max(a.minZ, b.minZ);
+    return w > 0 && d > 0 ? std::min(w, d) : 0;
+}
+
+bool under(const bc::GameObject& o, const std::string& rootName) {
+    for (const bc::GameObject* p = o.parent(); p; p = p->parent())
+        if (!p->parent()) return p->name() == rootName;
+    return false;
+}
+
+class CityInGameScene : public content_test::GameSceneTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadStage(3)) << lastLog(); }
+
+    std::vector<Footprint> shapes(const std::function<bool(const bc::GameObject&)>& which) {
+        std::vector<Footprint> out;
+        for (bc::GameObject* o : engine.objects())
+            if (o->getComponent<bc::MeshRenderer>() && which(*o)) out.push_back(footprintOf(*o));
+        return out;
+    }
+    // The one of that name, or the numbered many ("kerb #12").
+    std::vector<Footprint> named(const std::string& name) {
+        return shapes([&](const bc::GameObject& o) { return o.name() == name || o.name().starts_with(name + " #"); });
+    }
+    std::vector<Footprint> roads() {
+        const char* names[] = {"A's street", "the avenue", "the boulevard", "the park road",
+                               "D's street", "E's access road", "the road to F", "F's lane"};
+        std::vector<Footprint> out;
+        for (const char* n : names)
+            for (const Footprint& f : named(n)) out.push_back(f);
+        return out;
+    }
+};
+
+// Pavements, kerbs, lamps and the street's trees stand beside the roads:
+// not on a garden, a floor, a car park or a wall of a place, nor (but for
+// the kerb's edge and the lamp's arm, which are the model's) on a carriageway.
+TEST_F(CityInGameScene, TheStreetsPiecesKeepOffThePlacesAndTheCarriageways) {
+    const auto places = shapes([](const bc::GameObject& o) {
+        for (const char* root : {"place A", "place B", "place C", "place D", "place E", "place F"})
+            if (under(o, root)) return true;
+        return false;
+    });
+    ASSERT_GT(places.size(), 50u);
+    const std::vector<Footprint> carriageways = roads();
+    for (const char* piece : {"pavement", "kerb", "street lamp", "street tree"}) {
+        const std::vector<Footprint> all = named(piece);
+        ASSERT_FALSE(all.empty()) << piece;
+        for (const Footprint& p : all) {
+            // A place's sign may stand on the pavement's edge.
+            for (const Footprint& place : places)
+                EXPECT_LT(overlap(p, place), 0.1f) << piece << " at " << p.minX << "," << p.minZ << " stands on " << place.name;
+            for (const Footprint& road : carriageways)
+                EXPECT_LT(overlap(p, road), 0.05f) << piece << " at " << p.minX << "," << p.minZ << " stands on " << road.name;
+        }
+    }
+}
+
+// The lines of one road would run on across another's junction and into
+// the car parks: each stretch stays on its own road.
+TEST_F(CityInGameScene, LaneMarkingsStopAtJunctionsAndCarParks) {
+    const std::vector<Footprint> carriageways = roads();
+    const auto markings = named("lane markings");
+    ASSERT_GT(markings.size(), 8u);
+    for (const Footprint& m : markings) {
+        int roadsUnder = 0;
+        for (const Footprint& road : carriageways) roadsUnder += overlap(m, road) > 0.5f ? 1 : 0;
+        EXPECT_EQ(roadsUnder, 1) << "lane markings at " << m.minX << "," << m.minZ;
+        for (const char* park : {"B's car park", "C's car park", "E's car park"})
+            for (const Footprint& p : named(park)) EXPECT_LT(overlap(m, p), 0.5f) << "lane markings run into " << park;
+    }
+    for (const Footprint& c : named("zebra crossing")) {
+        bool onARoad = false;
+        for (const Footprint& road : carriageways) onARoad |= overlap(c, road) > 2.5f;
+        EXPECT_TRUE(onARoad) << "zebra crossing at " << c.minX << "," << c.minZ;
+    }
+}
+
+TEST_F(CityInGameScene, EveryParkingBoardHangsOnAPost) {
+    const std::vector<Footprint> posts = named("sign post");
+    int boards = 0;
+    for (bc::GameObject* sign : engine.objects()) {
+        if (sign->tag() != "Parking" || !sign->getComponent<bc::MeshRenderer>()) continue;
+        ++boards;
+        const Footprint board = footprintOf(*sign);
+        const float x = (board.minX + board.maxX) * 0.5f, z = (board.minZ + board.maxZ) * 0.5f;
+        const bool held = std::any_of(posts.begin(), posts.end(), [&](const Footprint& p) {
+            const float px = (p.minX + p.maxX) * 0.5f, pz = (p.minZ + p.maxZ) * 0.5f;
+            return std::abs(px - x) < 3.4f && std::abs(pz - z) < 3.4f && p.minY < 0.05f && p.maxY >= board.minY - 0.05f;
+        });
+        EXPECT_TRUE(held) << sign->name() << " floats at " << x << "," << z;
+    }
+    EXPECT_GE(boards, 4) << "the car parks of B, C, D and E";
+}
+
+// Parked cars and the solid kerbs stop a car: each has a solid collider
+// as big as it looks.
+TEST_F(CityInGameScene, ParkedCarsAndSolidKerbsHaveSolidColliders) {
+    int parked = 0, solidKerbs = 0;
+    for (bc::GameObject* o : engine.objects()) {
+        const bool car = o->name().starts_with("parked car, ");
+        if (!car && !o->name().starts_with("kerb #")) continue;
+        const bc::Collider* c = o->getComponent<bc::Collider>();
+        if (!car && !c) continue;  // a plain kerb where a car turns
+        ASSERT_NE(c, nullptr) << o->name();
+        EXPECT_FALSE(c->isTrigger()) << o->name();
+        const Footprint look = footprintOf(*o);
+        const bc::Bounds b = c->bounds();
+        EXPECT_NEAR(b.max.x - b.min.x, look.maxX - look.minX, 0.05f) << o->name();
+        EXPECT_NEAR(b.max.z - b.min.z, look.maxZ - look.minZ, 0.05f) << o->name();
+        EXPECT_NEAR(b.min.y, 0.0f, 0.05f) << o->name() << " reaches the ground";
+        (car ? parked : solidKerbs) += 1;
+    }
+    EXPECT_GT(parked, 0);
+    EXPECT_GT(solidKerbs, 0);
+}
+
+}  // namespace
