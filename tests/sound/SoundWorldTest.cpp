@@ -78,10 +78,12 @@ TEST_F(GameSceneSound, AfterASceneLoadTheNewDirectorIsRead) {
     moments.endFrame();
     EXPECT_TRUE(SoundMoments::Frame(moments, false).shownAtEnd("Callbtn"));
 
+    // By id: the new director may well be allocated where the old one was.
+    const auto oldId = director->gameObject().id();
     ASSERT_TRUE(engine.loadSceneNow("MainScene"));
     GameManager* again = engine.findObjectOfType<GameManager>();
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, director);
+    ASSERT_NE(again->gameObject().id(), oldId);
     EXPECT_FALSE(world.read(engine, {}).ducked);
     EXPECT_FALSE(SoundMoments::Frame(moments, false).shownAtEnd("Callbtn"));
     again->pause->setActive(true);
