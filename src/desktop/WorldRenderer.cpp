@@ -93,13 +93,28 @@ void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool s
     glUniform1f(p.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
 }
 
-void WorldRenderer::sortItems(std::vector<DrawItem>& items) {
-    // Opaque first, grouped by shape; see-through last so they blend over
-    // what is behind them.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (isSeeThrough(a) != isSeeThrough(b)) return !isSeeThrough(a);
-        return a.shape < b.shape;
-    });
+// Opaque first, grouped by shape, the ground planes last of them, each
+// group nearest first: software rasterisers test depth before shading, so
+// what is hidden behind a nearer surface costs little, and a plane drawn
+// after what stands on it shades only the ground left showing. See-through
+// last, by shape, so they blend over what is behind them.
+void WorldRenderer::sortItems(std::vector<DrawItem>& items, Vec3 eye) {
+    auto rank = [](const DrawItem& item) {
+        if (isSeeThrough(item)) return static_cast<int>(kShapeCount) + 1 + static_cast<int>(item.shape);
+        return item.shape == Shape::Plane ? static_cast<int>(kShapeCount) : static_cast<int>(item.shape);
+    };
+    order_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        // Rank above, distance below: one float key per item, kept in order
+        // of the scene within a see-through group.
+        const float distance = isSeeThrough(item) ? 0.0f : std::min(glm::length(Vec3(item.model[3]) - eye), 9.0e4f);
+        order_.push_back({static_cast<float>(rank(item)) * 1.0e5f + distance, static_cast<std::uint32_t>(i)});
+    }
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [key, index] : order_) sorted_.push_back(items[index]);
+    items.swap(sorted_);
 }
 
 void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
@@ -110,7 +125,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    sortItems(items);
+    sortItems(items, windowView.eye);
     const bool shadows = quality.shadowMapSize > 0;
     glm::mat4 lightViewProjection(1.0f);
     if (shadows) {
@@ -128,17 +143,18 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view.horizon) {
-        backdrop_.draw(view);
-        ++drawCalls_;
-    }
     bindShadowSampler();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
     for (bool seeThrough : {false, true}) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         if (seeThrough) {
+            // The sky behind the opaque world, before what is seen through.
+            if (view.horizon) {
+                backdrop_.draw(view, true);
+                ++drawCalls_;
+            }
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -252,7 +268,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
         backdrop_.draw(view);
         ++drawCalls_;
     }
-    sortItems(items);
+    sortItems(items, view.eye);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);

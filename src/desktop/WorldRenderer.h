@@ -75,7 +75,7 @@ private:
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
-    void sortItems(std::vector<DrawItem>& items);
+    void sortItems(std::vector<DrawItem>& items, Vec3 eye);
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
@@ -84,6 +84,8 @@ private:
     FrameTarget target_;
     std::string error_;
     std::vector<InstanceData> scratch_;
+    std::vector<std::pair<float, std::uint32_t>> order_;  // sort keys of the items
+    std::vector<DrawItem> sorted_;
     int drawCalls_ = 0;
 };
 
