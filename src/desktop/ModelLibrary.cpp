@@ -19,7 +19,7 @@ std::string ModelLibrary::defaultFolder() {
     return env && *env ? env : BC_MODELS_DIR;
 }
 
-const ModelLibrary::Entry& ModelLibrary::get(const std::string& name, DebugLog* log) {
+ModelLibrary::Entry& ModelLibrary::load(const std::string& name, DebugLog* log) {
     auto it = entries_.find(name);
     if (it != entries_.end()) return *it->second;
     auto entry = std::make_unique<Entry>();
@@ -37,8 +37,16 @@ const ModelLibrary::Entry& ModelLibrary::get(const std::string& name, DebugLog* 
     }
     entry->upperBody = models::subtreeMask(entry->model, entry->model.findNode("chest"));
     entry->rightHand = entry->model.findNode("hand.R");
-    entry->gpu.upload(entry->model);
+    if (gpu_) entry->gpu.upload(entry->model);
     return *entries_.emplace(name, std::move(entry)).first->second;
+}
+
+const ModelLibrary::Entry& ModelLibrary::get(const std::string& name, DebugLog* log) { return load(name, log); }
+
+const ModelLibrary::Entry& ModelLibrary::getStatic(const std::string& name, DebugLog* log) {
+    Entry& entry = load(name, log);
+    if (gpu_ && !entry.standIn && !entry.still.uploaded()) entry.still.upload(entry.model);
+    return entry;
 }
 
 }  // namespace bc::desktop

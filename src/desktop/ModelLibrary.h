@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/GpuModel.h"
+#include "desktop/StaticMesh.h"
 #include "models/ModelData.h"
 
 namespace bc {
@@ -20,20 +21,28 @@ public:
     struct Entry {
         models::Model model;
         GpuModel gpu;
+        StaticMesh still;  // the rest pose baked, for instanced copies; uploaded by getStatic
         std::vector<bool> upperBody;  // the chest's subtree
         int rightHand = -1;
         bool standIn = false;
     };
 
-    explicit ModelLibrary(std::string folder = defaultFolder()) : folder_(std::move(folder)) {}
+    // Without `gpu` nothing is uploaded: the models are read for their
+    // shapes alone (tests that need no window).
+    explicit ModelLibrary(std::string folder = defaultFolder(), bool gpu = true) : folder_(std::move(folder)), gpu_(gpu) {}
     static std::string defaultFolder();
 
     // Loads on first use; never null.
     const Entry& get(const std::string& name, DebugLog* log);
+    // The same, with the baked copy for instanced drawing uploaded too.
+    const Entry& getStatic(const std::string& name, DebugLog* log);
     const std::string& folder() const { return folder_; }
 
 private:
+    Entry& load(const std::string& name, DebugLog* log);
+
     std::string folder_;
+    bool gpu_ = true;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "desktop/SceneCollector.h"
 #include "models/ModelCast.h"
+#include "models/PropCast.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
@@ -67,6 +68,14 @@ const char* ModelScene::castOf(const GameObject& object) {
     return model;
 }
 
+const models::PropRole* ModelScene::roleOf(const GameObject& object) {
+    auto it = roles_.find(object.id());
+    if (it != roles_.end()) return it->second;
+    const models::PropRole* role = models::propRoleFor(object.name());
+    roles_.emplace(object.id(), role);
+    return role;
+}
+
 void ModelScene::update(Engine& engine, float dt) {
     ++frame_;
     clear();
@@ -78,7 +87,10 @@ void ModelScene::update(Engine& engine, float dt) {
         const MeshRenderer* mesh = static_cast<const MeshRenderer*>(c);
         if (!mesh->visible() || mesh->isDestroyed() || object->getComponent<MeshRenderer>() != mesh) continue;
         const char* name = castOf(*object);
-        if (!name) continue;
+        if (!name) {
+            if (const models::PropRole* role = roleOf(*object)) pending_.push_back({object, mesh, role});
+            continue;
+        }
         const models::ModelSpec* kind = models::findModelSpec(name);
         if (!kind) continue;
         const ModelLibrary::Entry& entry = library_.get(name, &engine.log());
@@ -94,6 +106,9 @@ void ModelScene::update(Engine& engine, float dt) {
                                glm::mat4(glm::mat3(withoutScale(m)));
         addPerson(*object, *kind, entry, feet, dt);
     }
+    // After the people, so a prop in a hand follows this frame's hand bone.
+    for (const PendingProp& prop : pending_) addProp(prop, &engine.log());
+    pending_.clear();
     for (auto it = actors_.begin(); it != actors_.end();) it = it->second.frame + 120 < frame_ ? actors_.erase(it) : std::next(it);
     for (auto it = cars_.begin(); it != cars_.end();) it = it->second.frame + 120 < frame_ ? cars_.erase(it) : std::next(it);
 }
@@ -198,6 +213,21 @@ void ModelScene::emit(const ModelLibrary::Entry& entry, const glm::mat4& world, 
     draws_.push_back(d);
 }
 
+void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
+    const ModelLibrary::Entry& entry = library_.getStatic(std::string(prop.role->model), log);
+    if (entry.standIn) return;  // the shape itself is drawn instead
+    replaced_.insert(prop.object);
+    auto [at, added] = batchOf_.emplace(&entry, statics_.size());
+    if (added) statics_.push_back({&entry, {}});
+    StaticBatch& batch = statics_[at->second];
+    const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
+    fitted_.clear();
+    fitProp(prop.role->fit, worldMatrix(prop.object->transform()), unitBounds(prop.mesh->shape()), model, fitted_);
+    const Color c = prop.mesh->color();
+    for (const glm::mat4& world : fitted_)
+        batch.instances.push_back({world, glm::vec4(linearPaint(c), 1.0f), worldBounds(world, model), prop.role->cutAway});
+}
+
 void ModelScene::hideShapesUnder(const GameObject& member) {
     std::vector<const GameObject*> stack{&member};
     while (!stack.empty()) {
@@ -210,6 +240,7 @@ void ModelScene::hideShapesUnder(const GameObject& member) {
 
 void ModelScene::clear() {
     replaced_.clear();
+    for (StaticBatch& batch : statics_) batch.instances.clear();
     hands_.clear();
     draws_.clear();
     palettes_.clear();

@@ -6,14 +6,21 @@
 #include <vector>
 
 #include "desktop/ModelLibrary.h"
+#include "desktop/PropFit.h"
 #include "models/CharacterAnimation.h"
 #include "models/Pose.h"
 
 namespace bc {
+class DebugLog;
 class Engine;
 class GameObject;
+class MeshRenderer;
 class Transform;
 }  // namespace bc
+
+namespace bc::models {
+struct PropRole;
+}
 
 namespace bc::desktop {
 
@@ -29,10 +36,28 @@ struct ModelDraw {
     float radius = 1.0f;
 };
 
+// A copy of a static model standing for a scene shape: its world matrix,
+// its paint (the shape's colour, linear) and its world box.
+struct StaticInstance {
+    glm::mat4 world{1.0f};
+    glm::vec4 paint{1.0f};
+    Bounds bounds;
+    bool cutAway = false;  // a roof: left out for a camera under it or looking down through it
+};
+
+// Every copy of one static model this frame: one instanced draw.
+struct StaticBatch {
+    const ModelLibrary::Entry* entry = nullptr;
+    std::vector<StaticInstance> instances;
+};
+
 // The story's people, dog and cars as models, where their primitive
 // shapes stand: each frame it finds them, plays their clips from their
 // Animator and their real speed, turns the cars' wheels and doors, and
-// moves the hand props to the hand bone.
+// moves the hand props to the hand bone. The shapes whose object has a
+// prop role (buildings, furniture, the city) become copies of their
+// static model, batched by model; where the model cannot be loaded the
+// shape stays.
 class ModelScene {
 public:
     explicit ModelScene(ModelLibrary& library) : library_(library) {}
@@ -52,6 +77,8 @@ public:
 
     const std::vector<ModelDraw>& draws() const { return draws_; }
     const std::vector<glm::mat4>& palettes() const { return palettes_; }
+    // Batches may be empty this frame.
+    const std::vector<StaticBatch>& statics() const { return statics_; }
 
 private:
     struct Actor {
@@ -67,7 +94,15 @@ private:
         std::uint64_t frame = 0;
     };
 
+    struct PendingProp {
+        const GameObject* object;
+        const MeshRenderer* mesh;
+        const models::PropRole* role;
+    };
+
     const char* castOf(const GameObject& object);
+    const models::PropRole* roleOf(const GameObject& object);
+    void addProp(const PendingProp& prop, DebugLog* log);
     void addPerson(const GameObject& carrier, const models::ModelSpec& kind, const ModelLibrary::Entry& entry,
                    glm::mat4 carrierWorld, float dt);
     void addCar(const GameObject& carrier, const GameObject& member, const ModelLibrary::Entry& entry, float dt,
@@ -79,6 +114,11 @@ private:
     ModelLibrary& library_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, const char*> cast_;  // by object id; null: not cast
+    std::unordered_map<std::uint64_t, const models::PropRole*> roles_;  // by object id; null: none
+    std::vector<PendingProp> pending_;
+    std::vector<StaticBatch> statics_;
+    std::unordered_map<const ModelLibrary::Entry*, std::size_t> batchOf_;
+    std::vector<glm::mat4> fitted_;
     std::unordered_map<std::uint64_t, Actor> actors_;
     std::unordered_map<std::uint64_t, Car> cars_;
     std::unordered_set<const GameObject*> replaced_;

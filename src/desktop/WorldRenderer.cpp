@@ -67,6 +67,8 @@ bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment)
 bool WorldRenderer::init() {
     const bool ok = build(lit_, kInstancedVertexShader, kLitFragmentShader) &&
                     build(skinned_, kSkinnedVertexShader, kLitFragmentShader) &&
+                    build(static_, kStaticVertexShader, kLitFragmentShader) &&
+                    build(depthStatic_, kStaticVertexShader, kDepthFragmentShader) &&
                     build(depth_, kInstancedVertexShader, kDepthFragmentShader) &&
                     build(depthSkinned_, kSkinnedVertexShader, kDepthFragmentShader);
     if (!ok) return false;
@@ -126,6 +128,8 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
         return;
     }
     sortItems(items, windowView.eye);
+    cutEye_ = windowView.eye;
+    cutForward_ = glm::normalize(Vec3(glm::inverse(windowView.view)[2]));
     const bool shadows = quality.shadowMapSize > 0;
     glm::mat4 lightViewProjection(1.0f);
     if (shadows) {
@@ -165,6 +169,9 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             skinned_.program.use();
             setFrameUniforms(skinned_, view, shadows, lightViewProjection);
             drawModels(*models, skinned_, viewProjection, seeThrough);
+            static_.program.use();
+            setFrameUniforms(static_, view, shadows, lightViewProjection);
+            drawStatics(*models, viewProjection, seeThrough);
         }
     }
     glDepthMask(GL_TRUE);
@@ -188,6 +195,9 @@ void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* m
         depthSkinned_.program.use();
         glUniformMatrix4fv(depthSkinned_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
         drawModels(*models, depthSkinned_, lightViewProjection, false);
+        depthStatic_.program.use();
+        glUniformMatrix4fv(depthStatic_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        drawStatics(*models, lightViewProjection, false);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -238,6 +248,27 @@ void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, cons
                        reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls_;
     }
+}
+
+void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough) {
+    const Frustum frustum(viewProjection);
+    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    for (const StaticBatch& batch : models.statics()) {
+        const StaticMesh& mesh = batch.entry->still;
+        const StaticMesh::Range& range = seeThrough ? mesh.seeThrough() : mesh.opaque();
+        if (range.count == 0 || !mesh.uploaded()) continue;
+        scratch_.clear();
+        for (const StaticInstance& s : batch.instances) {
+            const Vec3 centre = (s.bounds.lo + s.bounds.hi) * 0.5f;
+            if (!frustum.sees(centre, glm::length(s.bounds.hi - s.bounds.lo) * 0.5f)) continue;
+            if (s.cutAway && roofCutAway(s.bounds, cutEye_, cutForward_)) continue;
+            scratch_.push_back({s.world, s.paint});
+        }
+        if (scratch_.empty()) continue;
+        mesh.draw(range, scratch_.data(), scratch_.size());
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
 }
 
 // WebGL refuses a draw whose shadow sampler has no depth texture, even one

@@ -44,7 +44,8 @@ struct View {
 // sky's hemisphere light, in linear colour written out as sRGB, with haze
 // towards the far plane. Primitives are instanced, one draw per shape
 // (opaque first, see-through after); models are skinned in the vertex
-// shader, one or two draws each. Whatever lies outside the view (or the
+// shader, one or two draws each; static models are instanced, one or two
+// draws per model however many copies stand. Whatever lies outside the view (or the
 // sun's view, for the shadow pass) is not drawn.
 class WorldRenderer {
 public:
@@ -72,6 +73,7 @@ private:
     void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
     void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
+    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough);
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
@@ -79,7 +81,7 @@ private:
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
-    Programs lit_, skinned_, depth_, depthSkinned_;
+    Programs lit_, skinned_, static_, depth_, depthSkinned_, depthStatic_;
     ShadowMap shadowMap_;
     FrameTarget target_;
     std::string error_;
@@ -87,6 +89,9 @@ private:
     std::vector<std::pair<float, std::uint32_t>> order_;  // sort keys of the items
     std::vector<DrawItem> sorted_;
     int drawCalls_ = 0;
+    // The window view's eye and forward: roofs are left out for it in
+    // every pass, so the sun reaches the rooms the camera looks into.
+    Vec3 cutEye_{0.0f}, cutForward_{0, 0, 1};
 };
 
 }  // namespace bc::desktop

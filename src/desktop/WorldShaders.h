@@ -54,6 +54,31 @@ void main() {
 }
 )";
 
+// Static models, instanced: the rest pose is baked into the vertices, the
+// world matrix and paint come per copy.
+inline constexpr const char* kStaticVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 4) in float material;
+layout(location = 5) in vec4 model0;
+layout(location = 6) in vec4 model1;
+layout(location = 7) in vec4 model2;
+layout(location = 8) in vec4 model3;
+layout(location = 9) in vec4 paint;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+out vec4 baseColor;
+out float unlit;
+void main() {
+    vec4 world = mat4(model0, model1, model2, model3) * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    bool painted = material > 0.5 && material < 1.5;
+    baseColor = vec4(painted ? color.rgb * paint.rgb : color.rgb, color.a);
+    unlit = material > 1.5 ? 1.0 : 0.0;
+    gl_Position = viewProjection * world;
+}
+)";
+
 // The face normal comes from the derivatives of the world position (the
 // faceted look without a normal per vertex), turned towards the eye so
 // the handedness of the engine's space does not matter.

@@ -10,12 +10,22 @@ namespace bc::models {
 enum class Fit {
     Box,     // the model's bounds are stretched to the box of the shape it replaces
     Native,  // the model keeps its own size, standing on the base of the shape at its pose
+    Tile,    // copies of the model (a wall panel, along its X) side by side along the box's longer
+             // level side and stacked up its height, as many as come nearest the model's own
+             // width and height, each stretched to its share
 };
 
 struct PropRole {
-    std::string_view name;   // the scene object's exact name
+    // The scene object's exact name, or a name ending in '*' for every
+    // object whose name begins with the rest (a wall split into pieces
+    // around its doors keeps its panels); an exact name wins, then the
+    // longest beginning.
+    std::string_view name;
     std::string_view model;  // the model's name in the catalogue
     Fit fit = Fit::Box;
+    // A roof or a ceiling: left out while the camera is under it, or
+    // looks down through it into the rooms below.
+    bool cutAway = false;
 };
 
 std::span<const PropRole> buildingRoles();   // BuildingRoles.cpp
