@@ -89,6 +89,7 @@ void StageViewWatch::afterFrame() {
         opened_ = false;
         lines_ = 0;
         label_ = caption_ = {};
+        lastLine_.clear();
         waiting_.clear();
     }
     ++framesIn_;
@@ -100,7 +101,11 @@ void StageViewWatch::afterFrame() {
     watchLine(label_, dialogueUp(*d));
     const std::string caption = captionUp(*d);
     watchLine(caption_, quotedSpeaker(caption).empty() ? std::string() : caption);
+    // The same line shown again at once (by the other panel, or after a
+    // blink) is the same picture.
+    if (!waiting_.empty() && waiting_ == lastLine_) waiting_.clear();
     if (!waiting_.empty() && (!dark || ++waitingFrames_ >= kLongestWait)) {
+        lastLine_ = waiting_;
         char moment[24];
         std::snprintf(moment, sizeof moment, "line-%02d", ++lines_);
         take(stage_, moment, waiting_);

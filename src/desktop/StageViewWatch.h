@@ -53,7 +53,8 @@ private:
     bool opened_ = false;
     int lines_ = 0;
     Source label_, caption_;
-    std::string waiting_;  // a line up under a dark screen, not yet taken
+    std::string waiting_;   // a line up, not yet taken (waiting for a lit screen)
+    std::string lastLine_;  // the line last taken in this stage
     int waitingFrames_ = 0;
 };
 

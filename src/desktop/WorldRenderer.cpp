@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "desktop/Frustum.h"
+#include "desktop/StreamUpload.h"
 #include "desktop/ModelScene.h"
 #include "desktop/WorldShaders.h"
 
@@ -322,9 +323,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
 void WorldRenderer::drawGroup(Shape shape, const InstanceData* data, std::size_t count) {
     const PrimitiveMeshes::Range& r = meshes_.range(shape);
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
-    // Orphan the buffer each group so the driver need not wait for the
-    // previous draw to finish reading it.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), data, GL_STREAM_DRAW);
+    streamUpload(GL_ARRAY_BUFFER, data, count * sizeof(InstanceData));
     glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
                             static_cast<GLsizei>(count));
     ++drawCalls_;
