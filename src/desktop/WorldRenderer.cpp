@@ -172,7 +172,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             drawModels(*models, skinned_, viewProjection, seeThrough);
             static_.program.use();
             setFrameUniforms(static_, view, shadows, lightViewProjection);
-            drawStatics(*models, viewProjection, seeThrough);
+            drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality));
         }
     }
     glDepthMask(GL_TRUE);
@@ -198,7 +198,7 @@ void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* m
         drawModels(*models, depthSkinned_, lightViewProjection, false);
         depthStatic_.program.use();
         glUniformMatrix4fv(depthStatic_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-        drawStatics(*models, lightViewProjection, false);
+        drawStatics(*models, lightViewProjection, false, {});
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -251,7 +251,18 @@ void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, cons
     }
 }
 
-void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough) {
+// A copy whose bounding sphere spans fewer pixels than the quality's
+// least on the drawn picture is left out: it would shade a dot or
+// nothing, at the full cost of its vertices.
+WorldRenderer::SmallCull WorldRenderer::smallestSeen(const View& view, const GraphicsQuality& quality) {
+    SmallCull cull;
+    cull.eye = view.eye;
+    cull.pixelsPerRadius = view.projection[1][1] * 0.5f * static_cast<float>(view.height);
+    cull.leastPixels = quality.leastPixels;
+    return cull;
+}
+
+void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull) {
     const Frustum frustum(viewProjection);
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     for (const StaticBatch& batch : models.statics()) {
@@ -261,7 +272,9 @@ void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewP
         scratch_.clear();
         for (const StaticInstance& s : batch.instances) {
             const Vec3 centre = (s.bounds.lo + s.bounds.hi) * 0.5f;
-            if (!frustum.sees(centre, glm::length(s.bounds.hi - s.bounds.lo) * 0.5f)) continue;
+            const float radius = glm::length(s.bounds.hi - s.bounds.lo) * 0.5f;
+            if (!frustum.sees(centre, radius)) continue;
+            if (radius * cull.pixelsPerRadius < cull.leastPixels * glm::length(centre - cull.eye)) continue;
             if (s.cutAway && roofCutAway(s.bounds, cutEye_, cutForward_)) continue;
             scratch_.push_back({s.world, s.paint});
         }

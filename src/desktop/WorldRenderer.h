@@ -73,7 +73,13 @@ private:
     void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
     void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
-    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough);
+struct SmallCull {
+        Vec3 eye{0.0f};
+        float pixelsPerRadius = 0;  // pixels a unit radius spans at unit distance
+        float leastPixels = 0;      // 0: nothing is too small
+    };
+    static SmallCull smallestSeen(const View& view, const GraphicsQuality& quality);
+    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull);
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
