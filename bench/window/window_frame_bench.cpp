@@ -1,9 +1,10 @@
 // The window's frame under the display it is given (the suite's script runs
 // it under a virtual X server with Mesa's software GL): a bare SDL2 + GL +
-// ImGui frame, and the game's frame in stages 0, 2 and 13 at each graphics
+// ImGui frame, and the game's frame in every stage 0 to 14 at each graphics
 // quality. Each iteration is one frame; the counters are per frame: the
 // main thread's CPU time, the whole process's (llvmpipe rasterises on
-// worker threads) and the draw calls.
+// worker threads) and the draw calls. At the end it prints, per quality,
+// the worst stage of each counter beside the bare frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,8 +12,11 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "desktop/DesktopRuntime.h"
 #include "desktop/FrameTiming.h"
@@ -26,6 +30,13 @@ using desktop::FrameTiming;
 namespace {
 
 const char* const kQualities[] = {"low", "medium", "high"};
+constexpr int kStages = 15;
+
+struct FrameCost {
+    double mainMs = 0, processMs = 0, drawCalls = 0;
+};
+// The measured frames, by name ("bare", or the quality) and stage.
+std::map<std::string, std::map<int, FrameCost>> measured;
 
 // Per-frame CPU time of the main thread and of the process, in ms.
 class FrameClock {
@@ -34,11 +45,14 @@ public:
         thread0_ = FrameTiming::threadSeconds();
         process0_ = FrameTiming::processSeconds();
     }
-    void report(benchmark::State& state, double drawCalls) {
+    FrameCost report(benchmark::State& state, double drawCalls) {
         const double frames = static_cast<double>(state.iterations());
-        state.counters["main_ms"] = (FrameTiming::threadSeconds() - thread0_) * 1000 / frames;
-        state.counters["process_ms"] = (FrameTiming::processSeconds() - process0_) * 1000 / frames;
-        state.counters["draw_calls"] = drawCalls;
+        const FrameCost cost{(FrameTiming::threadSeconds() - thread0_) * 1000 / frames,
+                             (FrameTiming::processSeconds() - process0_) * 1000 / frames, drawCalls};
+        state.counters["main_ms"] = cost.mainMs;
+        state.counters["process_ms"] = cost.processMs;
+        state.counters["draw_calls"] = cost.drawCalls;
+        return cost;
     }
 
 private:
@@ -69,7 +83,7 @@ void BareFrame(benchmark::State& state) {
     FrameClock clock;
     clock.start();
     for (auto _ : state) frame();
-    clock.report(state, 1);
+    measured["bare"][0] = clock.report(state, 1);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -95,13 +109,33 @@ void GameFrame(benchmark::State& state) {
     FrameClock clock;
     clock.start();
     for (auto _ : state) runtime.frame();
-    clock.report(state, runtime.drawCalls());
+    measured[options.quality][stage] = clock.report(state, runtime.drawCalls());
 }
 BENCHMARK(GameFrame)
-    ->ArgsProduct({{0, 2, 13}, {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kStages - 1, 1), {0, 1, 2}})
     ->Iterations(150)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Per quality, the worst stage for each counter, then the bare frame.
+void printWorstStages() {
+    std::printf("\nworst stage per quality (per frame):\n");
+    for (const auto& [quality, stages] : measured) {
+        if (quality == "bare") continue;
+        int mainAt = -1, processAt = -1, callsAt = -1;
+        for (const auto& [stage, cost] : stages) {
+            if (mainAt < 0 || cost.mainMs > stages.at(mainAt).mainMs) mainAt = stage;
+            if (processAt < 0 || cost.processMs > stages.at(processAt).processMs) processAt = stage;
+            if (callsAt < 0 || cost.drawCalls > stages.at(callsAt).drawCalls) callsAt = stage;
+        }
+        std::printf("  %-7s main thread %.2f ms (stage %d), whole process %.1f ms (stage %d), %.0f draw calls (stage %d); %zu stages\n",
+                    quality.c_str(), stages.at(mainAt).mainMs, mainAt, stages.at(processAt).processMs, processAt,
+                    stages.at(callsAt).drawCalls, callsAt, stages.size());
+    }
+    if (auto bare = measured.find("bare"); bare != measured.end())
+        std::printf("  bare    main thread %.2f ms, whole process %.1f ms, 1 draw call\n", bare->second[0].mainMs,
+                    bare->second[0].processMs);
+}
 
 }  // namespace
 
@@ -109,6 +143,7 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 3;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printWorstStages();
     benchmark::Shutdown();
     SDL_Quit();
     return 0;

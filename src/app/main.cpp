@@ -114,12 +114,14 @@ int main(int argc, char** argv) {
 #endif
     }
     if (argc >= 2 && std::strcmp(argv[1], "gallery") == 0) {
-        if (argc != 3) {
-            std::fprintf(stderr, "usage: brindlecove gallery DIR\n");
+#ifdef BC_DESKTOP
+        std::string error;
+        const auto gallery = bc::desktop::parseGalleryOptions({argv + 2, argv + argc}, error);
+        if (!gallery) {
+            std::fprintf(stderr, "brindlecove gallery: %s\nusage: brindlecove gallery DIR [--models] [--stages A-B]\n", error.c_str());
             return 2;
         }
-#ifdef BC_DESKTOP
-        return bc::desktop::runGallery(argv[2]);
+        return bc::desktop::runGallery(*gallery, gameInWindow());
 #else
         std::fprintf(stderr, "brindlecove: this build has no window front-end for the gallery\n");
         return 3;

@@ -307,6 +307,10 @@ void DesktopRuntime::draw() {
     View view = cameraView(*engine_, width, height);
     renderer_.resetDrawCalls();
     renderer_.drawWorld(world_, &modelScene_, view, quality_);
+    // Hands the world's commands to a threaded GL now (Mesa's glthread):
+    // the UI's backend reads GL state back, and a read-back runs whatever
+    // is still queued on this thread.
+    glFlush();
 
     const ImGuiIO& io = ImGui::GetIO();
     UiFrame ui;
@@ -327,6 +331,7 @@ void DesktopRuntime::draw() {
     ads_.draw(*engine_, ui, stepSeconds_);
     consent_.draw(*engine_, ui);
 
+    glFlush();  // the minimap's commands, likewise
     ImGui::Render();
     glViewport(0, 0, width, height);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

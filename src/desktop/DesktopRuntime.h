@@ -80,7 +80,11 @@ private:
     void capFrameRate(double frameBegan) const;
     bool fixedFrames() const { return options_.frames > 0; }
     bool fixedStep() const { return fixedFrames() || options_.fixedStep; }
-    bool drawsThisFrame() const { return options_.drawEvery <= 1 || framesRun_ % options_.drawEvery == 0 || lastFrame(); }
+    // A screenshot asked for is drawn in the next frame, whatever the rate.
+    bool drawsThisFrame() const {
+        return options_.drawEvery <= 1 || framesRun_ % options_.drawEvery == 0 || lastFrame() ||
+               (screenshots_ && screenshots_->pending());
+    }
     bool lastFrame() const { return fixedFrames() && framesRun_ + 1 >= options_.frames; }
 
     DesktopOptions options_;

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "bot/AutoplayOptions.h"
 #include "content/CarPalette.h"
 #include "desktop/CameraView.h"
 #include "desktop/DesktopApp.h"
@@ -133,7 +134,7 @@ bool drawPropTile(WorldRenderer& renderer, ModelScene& scene, const ModelLibrary
 // Every model the scenes' shapes are drawn as, once each.
 std::vector<std::string> propModels() {
     std::vector<std::string> names;
-    for (auto table : {models::buildingRoles(), models::furnitureRoles(), models::cityRoles()})
+    for (auto table : {models::buildingRoles(), models::furnitureRoles(), models::cityRoles(), models::markerRoles()})
         for (const models::PropRole& r : table)
             if (std::find(names.begin(), names.end(), r.model) == names.end()) names.emplace_back(r.model);
     return names;
@@ -141,47 +142,90 @@ std::vector<std::string> propModels() {
 
 }  // namespace
 
-int runGallery(const std::string& folder) {
-    if (!desktopAvailable() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+std::optional<GalleryOptions> parseGalleryOptions(const std::vector<std::string>& args, std::string& error) {
+    GalleryOptions options;
+    bool models = false, stages = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--models") {
+            models = true;
+        } else if (args[i] == "--stages") {
+            // The stage range reads as the bot's does.
+            std::vector<std::string> range{"--stages"};
+            if (i + 1 < args.size()) range.push_back(args[++i]);
+            const std::optional<AutoplayOptions> parsed = parseAutoplayOptions(range, error);
+            if (!parsed) return std::nullopt;
+            stages = true;
+            options.first = parsed->first;
+            options.last = parsed->last;
+        } else if (args[i].rfind("--", 0) == 0 || !options.folder.empty()) {
+            error = "unexpected '" + args[i] + "'";
+            return std::nullopt;
+        } else {
+            options.folder = args[i];
+        }
+    }
+    if (options.folder.empty()) {
+        error = "the gallery needs a folder";
+        return std::nullopt;
+    }
+    if (models || stages) {
+        options.models = models;
+        options.stages = stages;
+    }
+    return options;
+}
+
+namespace {
+
+int drawModels(const std::string& folder) {
+    Window window;
+    if (!window.open("Brindlecove gallery", kTile, kTile, false)) {
+        std::fprintf(stderr, "brindlecove: no display: %s\n", window.error().c_str());
+        return kDesktopNoDisplay;
+    }
+    WorldRenderer renderer;
+    if (!renderer.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer.error().c_str());
+    ModelLibrary library;
+    ModelScene scene(library);
+    int code = 0;
+    for (const models::ModelSpec& kind : models::modelSpecs()) {
+        const ModelLibrary::Entry& entry = library.get(kind.name, nullptr);
+        for (bool threeQuarter : {false, true}) {
+            const std::string path = folder + "/" + kind.name + (threeQuarter ? "-three-quarter.png" : "-front.png");
+            if (!drawSheet(renderer, scene, entry, kind, threeQuarter, path)) {
+                std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
+                code = 1;
+            }
+        }
+    }
+    const std::vector<std::string> props = propModels();
+    for (const std::string& name : props) {
+        const ModelLibrary::Entry& entry = library.get(name, nullptr);
+        for (bool threeQuarter : {false, true}) {
+            const std::string path = folder + "/" + name + (threeQuarter ? "-three-quarter.png" : "-front.png");
+            if (!drawPropTile(renderer, scene, entry, threeQuarter, path)) {
+                std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
+                code = 1;
+            }
+        }
+    }
+    std::printf("gallery: %zu models written to %s\n", models::modelSpecs().size() + props.size(), folder.c_str());
+    return code;
+}
+
+}  // namespace
+
+int runGallery(const GalleryOptions& options, const DesktopOptions& game) {
+    if (!desktopAvailable() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "brindlecove: no display: the gallery needs a window\n");
         return kDesktopNoDisplay;
     }
-    int code = 0;
-    {
-        Window window;
-        if (!window.open("Brindlecove gallery", kTile, kTile, false)) {
-            std::fprintf(stderr, "brindlecove: no display: %s\n", window.error().c_str());
-            SDL_Quit();
-            return kDesktopNoDisplay;
-        }
-        WorldRenderer renderer;
-        if (!renderer.init()) std::fprintf(stderr, "brindlecove: the world shader failed: %s\n", renderer.error().c_str());
-        ModelLibrary library;
-        ModelScene scene(library);
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        for (const models::ModelSpec& kind : models::modelSpecs()) {
-            const ModelLibrary::Entry& entry = library.get(kind.name, nullptr);
-            for (bool threeQuarter : {false, true}) {
-                const std::string path = folder + "/" + kind.name + (threeQuarter ? "-three-quarter.png" : "-front.png");
-                if (!drawSheet(renderer, scene, entry, kind, threeQuarter, path)) {
-                    std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
-                    code = 1;
-                }
-            }
-        }
-        const std::vector<std::string> props = propModels();
-        for (const std::string& name : props) {
-            const ModelLibrary::Entry& entry = library.get(name, nullptr);
-            for (bool threeQuarter : {false, true}) {
-                const std::string path = folder + "/" + name + (threeQuarter ? "-three-quarter.png" : "-front.png");
-                if (!drawPropTile(renderer, scene, entry, threeQuarter, path)) {
-                    std::fprintf(stderr, "brindlecove: cannot write %s\n", path.c_str());
-                    code = 1;
-                }
-            }
-        }
-        std::printf("gallery: %zu models written to %s\n", models::modelSpecs().size() + props.size(), folder.c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(options.folder, ec);
+    int code = options.models ? drawModels(options.folder) : 0;
+    if (code != kDesktopNoDisplay && options.stages) {
+        const int stages = runStageViews(options, game);
+        if (stages != 0) code = stages;
     }
     SDL_Quit();
     return code;

@@ -6,16 +6,20 @@
 namespace bc::desktop {
 
 // What the world is drawn with: the sun's shadow map (0: no shadows), the
-// samples per pixel and the share of the window's resolution drawn (the
-// picture is scaled up to the window).
+// samples per pixel, the share of the window's resolution drawn (the
+// picture is scaled up to the window) and how small a static model may
+// look before it is left out.
 struct GraphicsQuality {
     int shadowMapSize = 2048;
     int samples = 4;
     float resolutionScale = 1.0f;
+    // Static models whose bounding sphere's radius spans fewer pixels of
+    // the drawn picture are left out.
+    float leastPixels = 1.0f;
 
-    static GraphicsQuality low() { return {0, 0, 0.5f}; }
-    static GraphicsQuality medium() { return {1024, 0, 1.0f}; }
-    static GraphicsQuality high() { return {2048, 4, 1.0f}; }
+    static GraphicsQuality low() { return {0, 0, 0.5f, 2.0f}; }
+    static GraphicsQuality medium() { return {1024, 0, 1.0f, 1.0f}; }
+    static GraphicsQuality high() { return {2048, 4, 1.0f, 1.0f}; }
     // "low", "medium" or "high", or "SHADOW/SAMPLES/SCALE" (e.g.
     // "1024/0/1" for measuring one part alone); nullopt for anything else.
     static std::optional<GraphicsQuality> named(const std::string& name);

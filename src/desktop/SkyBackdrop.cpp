@@ -46,7 +46,7 @@ bool SkyBackdrop::init() {
     return true;
 }
 
-void SkyBackdrop::draw(const View& view) {
+void SkyBackdrop::draw(const View& view, bool behindWorld) {
     if (!program_.valid()) return;
     const glm::mat4 inverse = glm::inverse(view.projection * view.view);
     // The horizon is the sky paled towards white, as haze makes it.
@@ -57,7 +57,14 @@ void SkyBackdrop::draw(const View& view) {
     glUniform3fv(sky_, 1, glm::value_ptr(sky));
     glUniform3fv(horizon_, 1, glm::value_ptr(horizon));
     glUniform3fv(ground_, 1, glm::value_ptr(view.ground));
-    glDisable(GL_DEPTH_TEST);
+    // The triangle lies on the far plane: it passes a less-or-equal test
+    // only where the depth buffer is as it was cleared.
+    if (behindWorld) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -19,8 +19,11 @@ public:
     SkyBackdrop& operator=(const SkyBackdrop&) = delete;
 
     bool init();
-    // Draws over the whole viewport without touching the depth buffer.
-    void draw(const View& view);
+    // Draws over the whole viewport without touching the depth buffer; with
+    // `behindWorld`, only where nothing has been drawn yet (the depth
+    // buffer still at its cleared far value), so the pixels the world
+    // covers are not shaded twice.
+    void draw(const View& view, bool behindWorld = false);
 
 private:
     ShaderProgram program_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "desktop/StreamUpload.h"
 #include "models/Pose.h"
 
 namespace bc::desktop {
@@ -96,8 +97,7 @@ void StaticMesh::upload(const models::Model& model) {
 void StaticMesh::draw(const Range& range, const InstanceData* instances, std::size_t count) const {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    // Orphaned each draw so the driver need not wait for the last one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), instances, GL_STREAM_DRAW);
+    streamUpload(GL_ARRAY_BUFFER, instances, count * sizeof(InstanceData));
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace bc::desktop {
 
 Window::~Window() {
@@ -23,6 +25,12 @@ bool Window::open(const std::string& title, int width, int height, bool vsync) {
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#ifndef __EMSCRIPTEN__
+    // Mesa runs the GL commands on a thread of its own, so the driver's
+    // work (with software GL, all the vertex shading and binning) leaves
+    // the game's thread; a player's own setting of it is kept.
+    setenv("mesa_glthread", "true", 0);
+#endif
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {

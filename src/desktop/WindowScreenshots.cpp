@@ -12,7 +12,7 @@ namespace bc::desktop {
 
 void WindowScreenshots::capture(const std::string& path) {
     Screenshots::capture(path);
-    pending_ = path;
+    pending_.push_back(path);
 }
 
 void WindowScreenshots::captureNextFree() {
@@ -24,9 +24,8 @@ void WindowScreenshots::captureNextFree() {
 }
 
 void WindowScreenshots::writePending(int width, int height) {
-    if (!pending_) return;
-    writeNow(*pending_, width, height);
-    pending_.reset();
+    for (const std::string& path : pending_) writeNow(path, width, height);
+    pending_.clear();
 }
 
 bool WindowScreenshots::writeNow(const std::string& path, int width, int height) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
@@ -9,12 +9,14 @@ namespace bc::desktop {
 
 // Screenshots of the window: a capture asked for during a frame is written
 // once that frame has been drawn (world and UI), as a PNG of the window's
-// pixels, before the frame is shown.
+// pixels, before the frame is shown. Captures asked for before the same
+// frame are all of that frame.
 class WindowScreenshots : public Screenshots {
 public:
     explicit WindowScreenshots(DebugLog& log) : log_(log) {}
 
     void capture(const std::string& path) override;
+    bool pending() const { return !pending_.empty(); }
     // Called after drawing, with the GL framebuffer still holding the frame.
     void writePending(int width, int height);
     // Reads the current framebuffer and writes it to `path`; false (with a
@@ -28,7 +30,7 @@ public:
 private:
     int count_ = 0;
     DebugLog& log_;
-    std::optional<std::string> pending_;
+    std::vector<std::string> pending_;
 };
 
 }  // namespace bc::desktop

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "desktop/Frustum.h"
+#include "desktop/StreamUpload.h"
 #include "desktop/ModelScene.h"
 #include "desktop/WorldShaders.h"
 
@@ -95,13 +96,28 @@ void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool s
     glUniform1f(p.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
 }
 
-void WorldRenderer::sortItems(std::vector<DrawItem>& items) {
-    // Opaque first, grouped by shape; see-through last so they blend over
-    // what is behind them.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (isSeeThrough(a) != isSeeThrough(b)) return !isSeeThrough(a);
-        return a.shape < b.shape;
-    });
+// Opaque first, grouped by shape, the ground planes last of them, each
+// group nearest first: software rasterisers test depth before shading, so
+// what is hidden behind a nearer surface costs little, and a plane drawn
+// after what stands on it shades only the ground left showing. See-through
+// last, by shape, so they blend over what is behind them.
+void WorldRenderer::sortItems(std::vector<DrawItem>& items, Vec3 eye) {
+    auto rank = [](const DrawItem& item) {
+        if (isSeeThrough(item)) return static_cast<int>(kShapeCount) + 1 + static_cast<int>(item.shape);
+        return item.shape == Shape::Plane ? static_cast<int>(kShapeCount) : static_cast<int>(item.shape);
+    };
+    order_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        // Rank above, distance below: one float key per item, kept in order
+        // of the scene within a see-through group.
+        const float distance = isSeeThrough(item) ? 0.0f : std::min(glm::length(Vec3(item.model[3]) - eye), 9.0e4f);
+        order_.push_back({static_cast<float>(rank(item)) * 1.0e5f + distance, static_cast<std::uint32_t>(i)});
+    }
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [key, index] : order_) sorted_.push_back(items[index]);
+    items.swap(sorted_);
 }
 
 void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
@@ -112,7 +128,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    sortItems(items);
+    sortItems(items, windowView.eye);
     cutEye_ = windowView.eye;
     cutForward_ = glm::normalize(Vec3(glm::inverse(windowView.view)[2]));
     const bool shadows = quality.shadowMapSize > 0;
@@ -132,17 +148,18 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view.horizon) {
-        backdrop_.draw(view);
-        ++drawCalls_;
-    }
     bindShadowSampler();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
     for (bool seeThrough : {false, true}) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         if (seeThrough) {
+            // The sky behind the opaque world, before what is seen through.
+            if (view.horizon) {
+                backdrop_.draw(view, true);
+                ++drawCalls_;
+            }
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -155,7 +172,7 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             drawModels(*models, skinned_, viewProjection, seeThrough);
             static_.program.use();
             setFrameUniforms(static_, view, shadows, lightViewProjection);
-            drawStatics(*models, viewProjection, seeThrough, false);
+            drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
         }
     }
     glDepthMask(GL_TRUE);
@@ -181,7 +198,7 @@ void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* m
         drawModels(*models, depthSkinned_, lightViewProjection, false);
         depthStatic_.program.use();
         glUniformMatrix4fv(depthStatic_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-        drawStatics(*models, lightViewProjection, false, true);
+        drawStatics(*models, lightViewProjection, false, {}, true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -234,7 +251,19 @@ void WorldRenderer::drawModels(const ModelScene& models, const Programs& p, cons
     }
 }
 
-void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly) {
+// A copy whose bounding sphere spans fewer pixels than the quality's
+// least on the drawn picture is left out: it would shade a dot or
+// nothing, at the full cost of its vertices.
+WorldRenderer::SmallCull WorldRenderer::smallestSeen(const View& view, const GraphicsQuality& quality) {
+    SmallCull cull;
+    cull.eye = view.eye;
+    cull.pixelsPerRadius = view.projection[1][1] * 0.5f * static_cast<float>(view.height);
+    cull.leastPixels = quality.leastPixels;
+    return cull;
+}
+
+void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull,
+                                bool depthOnly) {
     // Floors and carpets only receive shadows, like the ground planes.
     constexpr float kFlat = 0.2f;
     const Frustum frustum(viewProjection);
@@ -247,7 +276,9 @@ void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewP
         scratch_.clear();
         for (const StaticInstance& s : batch.instances) {
             const Vec3 centre = (s.bounds.lo + s.bounds.hi) * 0.5f;
-            if (!frustum.sees(centre, glm::length(s.bounds.hi - s.bounds.lo) * 0.5f)) continue;
+            const float radius = glm::length(s.bounds.hi - s.bounds.lo) * 0.5f;
+            if (!frustum.sees(centre, radius)) continue;
+            if (radius * cull.pixelsPerRadius < cull.leastPixels * glm::length(centre - cull.eye)) continue;
             if (s.cutAway && roofCutAway(s.bounds, cutEye_, cutForward_)) continue;
             scratch_.push_back({s.world, s.paint});
         }
@@ -286,7 +317,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
         backdrop_.draw(view);
         ++drawCalls_;
     }
-    sortItems(items);
+    sortItems(items, view.eye);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -309,9 +340,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
 void WorldRenderer::drawGroup(Shape shape, const InstanceData* data, std::size_t count) {
     const PrimitiveMeshes::Range& r = meshes_.range(shape);
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
-    // Orphan the buffer each group so the driver need not wait for the
-    // previous draw to finish reading it.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), data, GL_STREAM_DRAW);
+    streamUpload(GL_ARRAY_BUFFER, data, count * sizeof(InstanceData));
     glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.firstIndex),
                             static_cast<GLsizei>(count));
     ++drawCalls_;

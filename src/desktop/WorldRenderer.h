@@ -73,11 +73,18 @@ private:
     void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
     void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
-    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
+    struct SmallCull {
+        Vec3 eye{0.0f};
+        float pixelsPerRadius = 0;  // pixels a unit radius spans at unit distance
+        float leastPixels = 0;      // 0: nothing is too small
+    };
+    static SmallCull smallestSeen(const View& view, const GraphicsQuality& quality);
+    void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull,
+                     bool depthOnly);
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
     void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
-    void sortItems(std::vector<DrawItem>& items);
+    void sortItems(std::vector<DrawItem>& items, Vec3 eye);
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
@@ -86,6 +93,8 @@ private:
     FrameTarget target_;
     std::string error_;
     std::vector<InstanceData> scratch_;
+    std::vector<std::pair<float, std::uint32_t>> order_;  // sort keys of the items
+    std::vector<DrawItem> sorted_;
     int drawCalls_ = 0;
     // The window view's eye and forward: roofs are left out for it in
     // every pass, so the sun reaches the rooms the camera looks into.

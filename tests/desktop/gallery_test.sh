@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs `brindlecove gallery` on a virtual X server with Mesa's software
+# Runs `brindlecove gallery --models` on a virtual X server with Mesa's software
 # OpenGL and checks that it wrote both views of every model, each a sheet
 # with something drawn in it.
 #
@@ -12,7 +12,7 @@ here=$(dirname "$0")
 . "$here/xvfb.sh"
 start_xvfb
 
-in_window "$app" gallery "$work/gallery"
+in_window "$app" gallery "$work/gallery" --models
 for model in "$@"; do
     for view in front three-quarter; do
         [ -s "$work/gallery/$model-$view.png" ] || { echo "FAIL: no $model-$view.png"; exit 1; }
