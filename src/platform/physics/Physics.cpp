@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
+#include "platform/NavWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace bc {
@@ -71,6 +72,7 @@ void Physics::addCollider(Collider& c) {
     if (e.inWorld) return;
     e.inWorld = true;
     ++layoutEpoch_;
+    if (!c.isTrigger()) ++solidEpoch_;
     refreshEntry(c.slot_);
 }
 
@@ -89,6 +91,7 @@ void Physics::removeCollider(Collider& c) {
         e.span = {};
         e.inWorld = false;
         ++layoutEpoch_;
+        if (!e.trigger) ++solidEpoch_;
     }
     if (c.isPendingDestroy() || c.isDestroyed()) freeSlot(slot);
 }
@@ -105,6 +108,7 @@ void Physics::freeSlot(int slot) {
 void Physics::colliderChanged(Collider& c) {
     if (c.slot_ < 0 || !entries_[c.slot_].inWorld) return;
     ++layoutEpoch_;
+    ++solidEpoch_;
     refreshEntry(c.slot_);
 }
 
@@ -112,6 +116,7 @@ void Physics::addMover(const GameObject& object, MoverKind kind) {
     moverKinds_[&object] |= kind;
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
 }
 
 void Physics::removeMover(const GameObject& object, MoverKind kind) {
@@ -124,6 +129,7 @@ void Physics::removeMover(const GameObject& object, MoverKind kind) {
     }
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
 }
 
 namespace {
@@ -168,6 +174,48 @@ void Physics::clear() {
     moverColliders_.clear();
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
+}
+
+bool Physics::overlapsSolid(GameObject& object) {
+    const std::vector<int>& own = collidersOf(object);
+    for (int slot : own) {
+        if (entries_[slot].transform->version() != entries_[slot].seenVersion) refreshEntry(slot);
+        const ColliderShape mine = entries_[slot].shape.inflated(-kBlockTolerance);
+        scratch_.clear();
+        grid_.query(entries_[slot].bounds, scratch_);
+        for (int c : scratch_) {
+            Entry& other = entries_[c];
+            if (!other.inWorld || other.trigger) continue;
+            if (other.transform->version() != other.seenVersion) refreshEntry(c);
+            refreshAssembly(other);
+            if (other.assembly == &object || !entries_[slot].bounds.intersects(other.bounds)) continue;
+            if (shapesOverlap(mine, other.shape)) return true;
+        }
+    }
+    return false;
+}
+
+NavWorld& Physics::navigation() {
+    if (!navigation_) navigation_ = std::make_unique<NavWorld>(*this);
+    return *navigation_;
+}
+
+void Physics::standingSolids(const Bounds& area, std::vector<const Collider*>& out) {
+    scratch_.clear();
+    grid_.query(area, scratch_);
+    // In the order of the slots, so that the same colliders always come in the same order.
+    std::sort(scratch_.begin(), scratch_.end());
+    ++stamp_;
+    for (int c : scratch_) {
+        Entry& e = entries_[c];
+        if (e.stamp == stamp_ || !e.inWorld || e.trigger) continue;
+        e.stamp = stamp_;
+        if (e.transform->version() != e.seenVersion) refreshEntry(c);
+        refreshAssembly(e);
+        if (moverKinds_.count(e.assembly) || !area.intersects(e.bounds)) continue;
+        out.push_back(e.collider);
+    }
 }
 
 // ---- motion ----

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Collider;
 class Engine;
 class GameObject;
 class NavAgent;
+class NavWorld;
 class Rigidbody;
 class Transform;
 
@@ -77,6 +79,20 @@ public:
     };
     const StepStats& lastStep() const { return stats_; }
     int colliderCount() const;
+
+    // Whether the solid colliders that move with `object` (a body or motor
+    // object) overlap another solid collider as they stand now: a turn that
+    // makes them do so is turned back, since turning is not swept.
+    bool overlapsSolid(GameObject& object);
+
+    // The solid colliders in the world whose bounds meet `area` and that
+    // move with no body, motor or agent: what navigation walks around.
+    void standingSolids(const Bounds& area, std::vector<const Collider*>& out);
+    // Changes whenever the solid colliders that stand still may have
+    // changed: one came or went, changed its shape, or joined a mover.
+    std::uint64_t solidEpoch() const { return solidEpoch_; }
+    // The walkable ways between those colliders, for navigation agents.
+    NavWorld& navigation();
 
 private:
     friend class Collider;
@@ -175,6 +191,8 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t moverEpoch_ = 1;   // bumped when bodies, motors or agents come or go
     std::uint64_t layoutEpoch_ = 1;  // bumped when solid colliders come or go, too
+    std::uint64_t solidEpoch_ = 1;   // bumped when standing solid colliders may have changed
+    std::unique_ptr<NavWorld> navigation_;
     std::uint32_t stamp_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<CharacterMotor*> motors_;
