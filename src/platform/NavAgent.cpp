@@ -32,6 +32,7 @@ void NavAgent::onDisable() {
 namespace {
 constexpr float kReplanShift = 0.5f;    // a destination that moved further is planned for anew
 constexpr float kCornerReached = 0.15f;  // a corner this near is passed
+constexpr float kStretchLeft = 4.0f;     // a long walk's next stretch is planned this near the end of the last
 constexpr float kPlacedJump = 1.0f;      // moved further between steps: placed elsewhere, plan anew
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
@@ -43,11 +44,15 @@ bool NavAgent::setDestination(const Vec3& target) {
     hasPath_ = true;
     if (!planned_ || flatDistance(target, plannedTo_) > kReplanShift || placedElsewhere()) {
         plan();
-    } else if (complete_ && !corners_.empty()) {
+    } else if (complete_ && !windowed_ && !corners_.empty()) {
         corners_.back().x = target.x;
         corners_.back().z = target.z;
     }
     return true;
+}
+
+bool NavAgent::stretchWalked() const {
+    return windowed_ && !corners_.empty() && flatDistance(transform().position(), corners_.back()) < kStretchLeft;
 }
 
 bool NavAgent::placedElsewhere() const { return flatDistance(transform().position(), lastPosition_) > kPlacedJump; }
@@ -62,6 +67,7 @@ void NavAgent::plan() {
     plannedTo_ = destination_;
     plannedEpoch_ = physics.solidEpoch();
     complete_ = route.complete;
+    windowed_ = route.windowed;
 }
 
 void NavAgent::resetPath() {
@@ -89,6 +95,8 @@ float NavAgent::remainingDistance() const {
     if (!hasPath_) return 0.0f;
     float left = glm::length(toCorner());
     for (std::size_t i = next_; i + 1 < corners_.size(); ++i) left += flatDistance(corners_[i], corners_[i + 1]);
+    // Beyond the stretch planned so far, the rest of a long walk as the crow flies.
+    if (windowed_ && !corners_.empty()) left += flatDistance(corners_.back(), destination_);
     return left;
 }
 
@@ -115,7 +123,8 @@ bool NavAgent::motorTakesOver() const {
 
 void NavAgent::step(float dt) {
     velocity_ = Vec3(0);
-    if (hasPath_ && (!planned_ || plannedEpoch_ != engine().physics().solidEpoch() || placedElsewhere())) plan();
+    if (hasPath_ && (!planned_ || plannedEpoch_ != engine().physics().solidEpoch() || placedElsewhere() || stretchWalked()))
+        plan();
     lastPosition_ = transform().position();
     passCorners();
     const float left = remainingDistance();

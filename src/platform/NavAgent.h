@@ -69,6 +69,7 @@ private:
     void step(float dt);
     void plan();
     bool placedElsewhere() const;
+    bool stretchWalked() const;
     void passCorners();
     Vec3 toCorner() const;
     bool motorTakesOver() const;
@@ -77,6 +78,7 @@ private:
     bool hasPath_ = false;
     bool planned_ = false;
     bool complete_ = true;
+    bool windowed_ = false;  // the corners go only the first stretch of a long walk
     Vec3 plannedTo_{0, 0, 0};
     Vec3 lastPosition_{0, 0, 0};  // where it stood at its last step or plan
     std::uint64_t plannedEpoch_ = 0;

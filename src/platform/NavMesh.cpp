@@ -168,8 +168,10 @@ std::unique_ptr<NavMesh> NavMesh::build(const FloorArea& area, float floor, cons
     }
     markObstacles(ctx, *chf.p, floor, obstacles, cs * 0.5f);
     const int erosion = static_cast<int>(std::ceil(radius / cs));
-    if (!rcErodeWalkableArea(&ctx, erosion, *chf.p) || !rcBuildDistanceField(&ctx, *chf.p) ||
-        !rcBuildRegions(&ctx, *chf.p, 0, 4, 20) || !rcBuildContours(&ctx, *chf.p, 1.3f, 0, *cset.p) ||
+    // Monotone regions: a fraction of the watershed's cost, and paths over
+    // them are as short (only the polygons are longer and thinner).
+    if (!rcErodeWalkableArea(&ctx, erosion, *chf.p) || !rcBuildRegionsMonotone(&ctx, *chf.p, 0, 4, 20) ||
+        !rcBuildContours(&ctx, *chf.p, 1.3f, 0, *cset.p) ||
         !rcBuildPolyMesh(&ctx, *cset.p, 6, *pmesh.p)) {
         problem = "the floor could not be divided into walkable polygons";
         return nullptr;

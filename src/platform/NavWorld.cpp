@@ -14,13 +14,17 @@ namespace {
 constexpr float kFootClearance = 0.05f;  // lower than this over the floor is stepped over
 constexpr float kWalkerHeight = 1.8f;
 constexpr float kLineMargin = 0.05f;     // the straight line keeps this much more than the radius clear
-constexpr float kSnap = 8.0f;            // mesh areas snap to this grid, so walkers nearby share them
-constexpr float kAreaMargin = 10.0f;
-constexpr float kInside = 1.0f;          // a mesh serves walks that keep this far inside its area
+constexpr float kSnap = 4.0f;            // mesh areas snap to this grid, so walkers nearby share them
+// A mesh reaches this far round the walk; when that is too small for the
+// way round (a house between), once more with the wide margin.
+constexpr float kAreaMargin = 4.0f;
+constexpr float kWideMargin = 20.0f;
 constexpr float kSameFloor = 0.1f;
 constexpr float kSameShape = 0.05f;
-constexpr float kCellSize = 0.15f;
+constexpr float kCellSize = 0.2f;
 constexpr std::size_t kMeshesKept = 4;
+constexpr float kNearTolerance = 0.01f;  // rounding of a turned box's corners
+constexpr float kWindow = 24.0f;         // a longer walk is planned this far at a time
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -69,17 +73,16 @@ bool sameObstacles(const std::vector<Footprint>& a, const std::vector<Footprint>
     return true;
 }
 
-FloorArea snappedAround(Vec3 from, Vec3 to) {
-    const float margin = std::max(kAreaMargin, 0.25f * glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)));
+FloorArea snappedAround(Vec3 from, Vec3 to, float least) {
+    const float margin = std::max(least, 0.25f * glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)));
     auto down = [](float v) { return std::floor(v / kSnap) * kSnap; };
     auto up = [](float v) { return std::ceil(v / kSnap) * kSnap; };
     return {{down(std::min(from.x, to.x) - margin), down(std::min(from.z, to.z) - margin)},
             {up(std::max(from.x, to.x) + margin), up(std::max(from.z, to.z) + margin)}};
 }
 
-bool wellInside(const FloorArea& area, Vec3 p) {
-    return p.x >= area.min.x + kInside && p.x <= area.max.x - kInside && p.z >= area.min.y + kInside &&
-           p.z <= area.max.y - kInside;
+bool wellInside(const FloorArea& area, Vec3 p, float by) {
+    return p.x >= area.min.x + by && p.x <= area.max.x - by && p.z >= area.min.y + by && p.z <= area.max.y - by;
 }
 
 }  // namespace
@@ -108,9 +111,10 @@ bool NavWorld::lineIsFree(Vec3 from, Vec3 to, float radius) {
     const Vec2 a{from.x, from.z}, b{to.x, to.z};
     for (const Collider* c : found_) {
         const Footprint f = footprintOf(c->worldShape());
-        // What the walker stands in already (placed on a seat) does not hold it.
-        if (insideConvex(a, f.corners)) continue;
-        if (segmentPolygon(a, b, f.corners) < reach) return false;
+        // What the walker stands in or beside already (placed on a seat, in
+        // a doorway) holds it only if the way goes nearer to it still.
+        const float near = std::min(reach, segmentPolygon(a, a, f.corners));
+        if (near > 0 && segmentPolygon(a, b, f.corners) < near - kNearTolerance) return false;
     }
     return true;
 }
@@ -122,17 +126,19 @@ bool NavWorld::stillFits(Cached& c) {
     return true;
 }
 
-const NavMesh* NavWorld::meshFor(Vec3 from, Vec3 to, float radius, std::string& problem) {
+const NavMesh* NavWorld::meshFor(Vec3 from, Vec3 to, float radius, float margin, std::string& problem) {
     ++uses_;
+    // A cached mesh serves walks that keep well inside it.
+    const float inside = margin * 0.5f;
     for (Cached& c : meshes_) {
         const NavMesh& m = *c.mesh;
-        if (std::abs(m.floor() - from.y) > kSameFloor || m.radius() != radius || !wellInside(m.area(), from) ||
-            !wellInside(m.area(), to) || !stillFits(c))
+        if (std::abs(m.floor() - from.y) > kSameFloor || m.radius() != radius || !wellInside(m.area(), from, inside) ||
+            !wellInside(m.area(), to, inside) || !stillFits(c))
             continue;
         c.lastUse = uses_;
         return c.mesh.get();
     }
-    const FloorArea area = snappedAround(from, to);
+    const FloorArea area = snappedAround(from, to, margin);
     std::vector<Footprint> obstacles = footprintsIn(area, from.y, radius);
     std::unique_ptr<NavMesh> mesh = NavMesh::build(area, from.y, obstacles, radius, problem, kCellSize);
     ++built_;
@@ -148,14 +154,30 @@ const NavMesh* NavWorld::meshFor(Vec3 from, Vec3 to, float radius, std::string& 
 
 NavRoute NavWorld::route(Vec3 from, Vec3 to, float radius) {
     NavRoute out;
-    const Vec3 goal{to.x, from.y, to.z};
+    Vec3 goal{to.x, from.y, to.z};
     if (lineIsFree(from, goal, radius)) {
         out.straight = true;
         out.points = {goal};
         return out;
     }
-    const NavMesh* mesh = meshFor(from, goal, radius, out.problem);
+    // A long walk: the stretch of it that lies within the window, planned
+    // again as it is walked, so that no mesh covers half the map.
+    const float length = glm::length(Vec2(goal.x - from.x, goal.z - from.z));
+    if (length > kWindow) {
+        goal = from + (goal - from) * (kWindow / length);
+        out.windowed = true;
+        if (lineIsFree(from, goal, radius)) {
+            out.straight = true;
+            out.points = {goal};
+            return out;
+        }
+    }
+    const NavMesh* mesh = meshFor(from, goal, radius, kAreaMargin, out.problem);
     NavPath path = mesh ? mesh->findPath(from, goal, true) : NavPath{};
+    if (!mesh || !path.complete) {
+        mesh = meshFor(from, goal, radius, kWideMargin, out.problem);
+        path = mesh ? mesh->findPath(from, goal, true) : NavPath{};
+    }
     if (!path.found) {
         // No floor to plan on here: the straight line, for the motor to stop at what is in the way.
         if (mesh) out.problem = path.problem;

@@ -5,7 +5,8 @@
 // keeps clear of them goes straight; any other goes over a navigation mesh
 // (NavMesh) of the area around it. Meshes are built when first needed and
 // kept while what stands in their area stays as it was, so walkers that
-// keep to one area share one.
+// keep to one area share one. A long walk that is not clear is planned a
+// stretch at a time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct NavRoute {
     std::vector<Vec3> points;  // corners after the start; the last is the goal, or as near to it as the floor allows
     bool complete = true;      // the last point is the goal
     bool straight = false;     // the straight line was clear
+    bool windowed = false;     // a long walk: the points go only the first stretch of it
     std::string problem;       // why the goal cannot be reached
 };
 
@@ -51,7 +53,7 @@ private:
         std::uint64_t lastUse = 0;
     };
     std::vector<Footprint> footprintsIn(const FloorArea& area, float floor, float radius);
-    const NavMesh* meshFor(Vec3 from, Vec3 to, float radius, std::string& problem);
+    const NavMesh* meshFor(Vec3 from, Vec3 to, float radius, float margin, std::string& problem);
     bool stillFits(Cached& c);
 
     Physics& physics_;

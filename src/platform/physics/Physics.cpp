@@ -36,6 +36,11 @@ constexpr int kBlockSearchSteps = 7;
 // Pieces of a long move: at least this long, and at most this many.
 constexpr float kMinPiece = 0.05f;
 constexpr int kMaxPieces = 32;
+// Ray casts go along the grid in pieces this long, up to this many of them
+// (a longer ray tests every collider).
+constexpr float kRayPiece = 4.0f;
+constexpr int kRayPieces = 64;
+constexpr float kRayStaleRoom = 0.5f;
 
 const char* hookName(int kind) {
     static const char* const names[] = {"onTriggerEnter", "onTriggerExit", "onCollisionEnter"};
@@ -491,23 +496,70 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     float len = glm::length(direction);
     if (!(len > 1e-6f) || !(maxDistance >= 0)) return false;
     Vec3 dir = direction / len;
-    bool found = false;
-    float best = maxDistance;
-    for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
-        const Entry& e = entries_[slot];
-        if (!e.inWorld || e.collider->isTrigger()) continue;
-        int layer = e.collider->gameObject().layer();
-        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        if (e.transform->version() != e.seenVersion) refreshEntry(slot);
-        float t;
-        Vec3 normal;
-        if (!rayHitsShape(entries_[slot].shape, origin, dir, best, &t, &normal)) continue;
-        if (found && t >= best) continue;
-        found = true;
-        best = t;
-        if (hit) *hit = {origin + dir * t, normal, t, e.collider};
+    RayBest best{maxDistance, -1, {}};
+    if (maxDistance > kRayPieces * kRayPiece) {
+        for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot)
+            rayTest(slot, origin, dir, layerMask, best);
+    } else {
+        // Along the ray a piece at a time, the grid's cells under each piece:
+        // what the ray meets first lies in the first piece that holds a hit.
+        ++stamp_;
+        for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {
+            const float t1 = std::min(maxDistance, t0 + kRayPiece);
+            const Vec3 a = origin + dir * t0, b = origin + dir * t1;
+            // The grid places colliders as they stood at the last step (or
+            // since they were tested): a little room for what moved since.
+            scratch_.clear();
+            grid_.query(Bounds{glm::min(a, b), glm::max(a, b)}.expanded(kRayStaleRoom), scratch_);
+            for (int slot : scratch_) {
+                if (entries_[slot].stamp == stamp_) continue;
+                entries_[slot].stamp = stamp_;
+                rayTest(slot, origin, dir, layerMask, best);
+            }
+        }
     }
-    return found;
+    if (best.slot < 0) return false;
+    if (hit) {
+        Entry& e = entries_[best.slot];
+        refreshAssembly(e);
+        *hit = {origin + dir * best.distance, best.normal, best.distance, e.collider, moverKinds_.count(e.assembly) > 0};
+    }
+    return true;
+}
+
+namespace {
+// The slab test: whether the ray could meet the box within `length` (a
+// cheap first look before the exact test of the shape inside it).
+bool rayMeetsBox(const Bounds& b, const Vec3& origin, const Vec3& dir, float length) {
+    float near = 0, far = length;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(dir[i]) < 1e-8f) {
+            if (origin[i] < b.min[i] - kContactSkin || origin[i] > b.max[i] + kContactSkin) return false;
+            continue;
+        }
+        float t1 = (b.min[i] - kContactSkin - origin[i]) / dir[i], t2 = (b.max[i] + kContactSkin - origin[i]) / dir[i];
+        if (t1 > t2) std::swap(t1, t2);
+        near = std::max(near, t1);
+        far = std::min(far, t2);
+        if (near > far) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// The nearest hit so far; of two at one distance, the collider in the lower slot.
+void Physics::rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best) {
+    const Entry& e = entries_[slot];
+    if (!e.inWorld || e.collider->isTrigger()) return;
+    if (e.transform->version() != e.seenVersion) refreshEntry(slot);
+    int layer = e.collider->gameObject().layer();
+    if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) return;
+    if (!rayMeetsBox(e.bounds, origin, dir, best.distance)) return;
+    float t;
+    Vec3 normal;
+    if (!rayHitsShape(e.shape, origin, dir, best.distance, &t, &normal)) return;
+    if (best.slot >= 0 && (t > best.distance || (t == best.distance && slot > best.slot))) return;
+    best = {t, slot, normal};
 }
 
 }  // namespace bc

@@ -145,6 +145,13 @@ private:
     };
     enum MoverKind : unsigned { kBody = 1, kMotor = 2, kAgent = 4 };
 
+    struct RayBest {
+        float distance;
+        int slot;
+        Vec3 normal;
+    };
+    void rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best);
+
     // Registration by the components.
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
