@@ -501,8 +501,18 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
         for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot)
             rayTest(slot, origin, dir, layerMask, best);
     } else {
-        // Along the ray a piece at a time, the grid's cells under each piece:
-        // what the ray meets first lies in the first piece that holds a hit.
+        // Colliders that moved since the last step are put where they are
+        // now, once a frame (what moves later in the frame is found within
+        // the room below); then along the ray a piece at a time, the grid's
+        // cells under each piece: what the ray meets first lies in the first
+        // piece that holds a hit.
+        if (engine_.time().frameCount != raySweepFrame_) {
+            raySweepFrame_ = engine_.time().frameCount;
+            for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
+                const Entry& e = entries_[slot];
+                if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
+            }
+        }
         ++stamp_;
         for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {
             const float t1 = std::min(maxDistance, t0 + kRayPiece);

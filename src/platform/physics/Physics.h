@@ -67,7 +67,9 @@ public:
 
     // The nearest solid (non-trigger) collider on a layer in `layerMask`
     // that the ray from `origin` along `direction` meets within
-    // maxDistance; fills `hit` when given.
+    // maxDistance; fills `hit` when given. Colliders moved since the last
+    // step count where they are now (a ray cast later in the frame than one
+    // before it sees what moved in between within half a metre of the ray).
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                  std::uint32_t layerMask = kAllLayers, RaycastHit* hit = nullptr);
 
@@ -199,6 +201,7 @@ private:
     std::uint64_t moverEpoch_ = 1;   // bumped when bodies, motors or agents come or go
     std::uint64_t layoutEpoch_ = 1;  // bumped when solid colliders come or go, too
     std::uint64_t solidEpoch_ = 1;   // bumped when standing solid colliders may have changed
+    std::uint64_t raySweepFrame_ = ~std::uint64_t(0);  // the frame moved colliders were last put in place for rays
     std::unique_ptr<NavWorld> navigation_;
     std::uint32_t stamp_ = 0;
     std::vector<Rigidbody*> bodies_;
