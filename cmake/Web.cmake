@@ -33,7 +33,7 @@ target_include_directories(imgui SYSTEM PUBLIC ${imgui_dir})
 target_link_libraries(imgui PUBLIC SDL2::SDL2)
 target_compile_options(imgui PRIVATE -w)
 
-# Recast and Detour, for the bot's navigation meshes (the node build only).
+# Recast and Detour, for the engine's navigation meshes.
 file(GLOB recast_sources "${BC_WEB_DEPS}/recast/*.cpp")
 if(recast_sources)
   add_library(bc_web_recast STATIC ${recast_sources})

@@ -61,7 +61,7 @@ fi
 
 # The third-party libraries, from Debian's source packages of the versions
 # the native build links (SDL2, Dear ImGui, and Recast and Detour for the
-# bot of the node build).
+# engine's navigation meshes).
 prefix=$cache/prefix
 stamp=$prefix/.built-sdl2-imgui-recast
 if [ ! -f "$stamp" ]; then

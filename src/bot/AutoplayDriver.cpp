@@ -31,7 +31,10 @@ constexpr float kReverseSpeed = 3.0f;     // m/s backwards
 // The tightest circle the car turns on (the controller's 60 degrees a second
 // at its full-steer speed of 5 m/s), with some room.
 constexpr float kTurnRadius = 5.5f;
-constexpr int kOpenUpFrames = 60;         // backing up straight to get a point out of the turning circle
+constexpr int kOpenUpFrames = 60;         // backing up to get a point out of the turning circle
+constexpr float kHeldSpeed = 0.2f;        // m/s: slower than this with the throttle open, something holds the car
+constexpr int kHeldFrames = 45;
+constexpr float kTurnInStreet = 95.0f;    // degrees: a point further round than this is turned to by backing up
 
 float wrap(float degrees) {
     while (degrees > 180) degrees -= 360;
@@ -53,6 +56,7 @@ void AutoplayDriver::setRoute(std::vector<Vec3> points) {
     points_ = std::move(points);
     next_ = 0;
     reversing_ = 0;
+    held_ = 0;
 }
 
 Vec2 AutoplayDriver::steer(const Transform& car, float speed) {
@@ -72,10 +76,15 @@ Vec2 AutoplayDriver::steer(const Transform& car, float speed) {
         const float rear = wrap(angle - 180);
         return {-std::clamp(rear / kFullLock, -1.0f, 1.0f), std::clamp((-kReverseSpeed - speed) * 0.5f, -1.0f, 1.0f)};
     }
-    if (reversing_ == 0 && insideTurn(car, target, angle) && std::abs(angle) > 20) reversing_ = kOpenUpFrames;
+    // Too tight to turn onto going forward, or far behind: a turn in the
+    // street, backing up until the point is ahead enough.
+    if (reversing_ == 0 && ((insideTurn(car, target, angle) && std::abs(angle) > 20) || std::abs(angle) > kTurnInStreet))
+        reversing_ = kOpenUpFrames;
     if (reversing_ > 0) {
+        // Backing up with the wheels turned away swings the nose round to
+        // the point, as a driver turns in a tight street.
         --reversing_;
-        return {0, std::clamp((-kReverseSpeed - speed) * 0.5f, -1.0f, 1.0f)};
+        return {angle > 0 ? -1.0f : 1.0f, std::clamp((-kReverseSpeed - speed) * 0.5f, -1.0f, 1.0f)};
     }
     float toEnd = distance;
     for (std::size_t i = next_ + 1; i < points_.size(); ++i) toEnd += flatDistance(points_[i - 1], points_[i]);
@@ -83,6 +92,12 @@ Vec2 AutoplayDriver::steer(const Transform& car, float speed) {
     if (std::abs(angle) > 45) wanted = std::min(wanted, kTurnSpeed);
     const float steering = std::clamp(angle / kFullLock, -1.0f, 1.0f);
     const float throttle = std::clamp((wanted - speed) * 0.5f, -1.0f, 1.0f);
+    // Held by a wall or a kerb: back away from it.
+    held_ = throttle > 0 && std::abs(speed) < kHeldSpeed ? held_ + 1 : 0;
+    if (held_ > kHeldFrames) {
+        held_ = 0;
+        reversing_ = kOpenUpFrames;
+    }
     return {steering, throttle};
 }
 

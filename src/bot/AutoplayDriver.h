@@ -2,8 +2,9 @@
 // Drives a car along a route through its controller's stick (throttle
 // forwards and back, steering left and right): it heads for the next
 // corner, slows for sharp turns and for the end, reverses to a corner that
-// lies close behind it, backs up straight when a corner lies inside the
-// circle it turns on, and brakes to a stop at the end.
+// lies close behind it, turns in the street (backing up with the wheels
+// turned away) when a corner lies inside the circle it turns on, far round
+// behind it, or when a wall holds it, and brakes to a stop at the end.
 #include <vector>
 
 #include "platform/Math.h"
@@ -15,7 +16,7 @@ class Transform;
 class AutoplayDriver {
 public:
     void setRoute(std::vector<Vec3> points);
-    void clear() { points_.clear(); next_ = 0; reversing_ = 0; }
+    void clear() { points_.clear(); next_ = 0; reversing_ = 0; held_ = 0; }
 
     // The stick for this frame: y the throttle, x the steering. `speed` is
     // the car's speed along its heading (m/s, negative backwards).
@@ -32,7 +33,8 @@ public:
 private:
     std::vector<Vec3> points_;
     std::size_t next_ = 0;
-    int reversing_ = 0;  // frames of backing up straight left
+    int reversing_ = 0;  // frames of backing up left
+    int held_ = 0;       // frames of throttle forwards without moving
 };
 
 }  // namespace bc

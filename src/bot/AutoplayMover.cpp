@@ -21,8 +21,8 @@ constexpr float kPlacedJump = 1.5f;    // moved further in a frame: the game pla
 constexpr int kReentryFrames = 180;    // in the volume 3 s without a reaction: elsewhere in it
 constexpr float kApproach = 2.5f;      // how close to go to a goal that is tapped, not entered
 
-const MoverShape kWalkerShape{0.5f, 1.8f};  // the body's 0.3 m and room to turn corners
-const MoverShape kCarShape{1.2f, 1.5f};
+const MoverShape kWalkerShape{0.4f, 1.8f};  // the body's 0.3 m and a little room to turn corners
+const MoverShape kCarShape{1.8f, 1.5f};  // room for the car to turn by walls
 
 
 bool behavioursEnabled(const GameObject& o) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/CharacterMotor.h"
 #include "platform/physics/Collider.h"
@@ -16,26 +17,6 @@ namespace {
 
 constexpr float kFootClearance = 0.05f;  // what lies lower than this over the floor is stepped over
 constexpr float kSameShape = 0.05f;      // obstacles that moved less than this keep the mesh
-constexpr int kRoundSides = 8;
-
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-std::vector<Vec2> convexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (points.size() < 3) return points;
-    std::vector<Vec2> hull(2 * points.size());
-    std::size_t k = 0;
-    for (const Vec2& p : points) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
-        hull[k++] = p;
-    }
-    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
 
 bool isSubtreeOf(const GameObject& o, const GameObject& root) {
     for (const GameObject* p = &o; p; p = p->parent())
@@ -47,6 +28,14 @@ bool isSubtreeOf(const GameObject& o, const GameObject& root) {
 bool isMover(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
         if (p->getComponent<CharacterMotor>() || p->getComponent<NavAgent>()) return true;
+    return false;
+}
+
+// A door that opens as the steered avatar walks up to it: a way through, not a wall.
+bool opensForWalkers(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* b = componentCast<Behaviour>(c.get()); b && b->enabled() && std::string_view(b->typeName()) == "Opendoor")
+            return true;
     return false;
 }
 
@@ -86,32 +75,14 @@ Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
-Footprint footprintOf(const Collider& collider) {
-    const ColliderShape s = collider.worldShape();
-    std::vector<Vec2> points;
-    if (s.kind == ColliderShape::Kind::Box) {
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 corner{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
-            const Vec3 p = s.center + s.rotation * (corner * s.halfExtents);
-            points.push_back({p.x, p.z});
-        }
-    } else {
-        // A polygon around each end's circle, drawn outside it.
-        const float r = s.radius / std::cos(glm::pi<float>() / kRoundSides);
-        for (const Vec3& end : {s.a, s.b})
-            for (int k = 0; k < kRoundSides; ++k) {
-                const float angle = 2 * glm::pi<float>() * k / kRoundSides;
-                points.push_back({end.x + r * std::cos(angle), end.z + r * std::sin(angle)});
-            }
-    }
-    return {convexHull(std::move(points))};
-}
+Footprint footprintOf(const Collider& collider) { return footprintOf(collider.worldShape()); }
 
 AutoplayPlanner::AutoplayPlanner(Engine& engine) : engine_(engine) {}
 AutoplayPlanner::~AutoplayPlanner() = default;
 
 bool AutoplayPlanner::blocks(const Collider& c, const GameObject& mover, bool withPeople) const {
-    return takesPart(c) && !isSubtreeOf(c.gameObject(), mover) && (withPeople || !isMover(c.gameObject()));
+    return takesPart(c) && !isSubtreeOf(c.gameObject(), mover) && (withPeople || !isMover(c.gameObject())) &&
+           !opensForWalkers(c.gameObject());
 }
 
 std::vector<Footprint> AutoplayPlanner::obstacles(const GameObject& mover, const FloorArea& area, float floor,
@@ -159,7 +130,7 @@ bool AutoplayPlanner::lineIsFree(const GameObject& mover, Vec3 from, Vec3 to, co
     return true;
 }
 
-const AutoplayNavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 from, Vec3 to,
+const NavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 from, Vec3 to,
                                                 const MoverShape& shape, bool withPeople, std::string& problem) {
     const float floor = from.y;
     if (mesh_ && meshWithPeople_ == withPeople && std::abs(mesh_->floor() - floor) < 0.1f &&
@@ -169,7 +140,7 @@ const AutoplayNavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 fr
         return mesh_.get();
     const FloorArea area = areaAround(from, to);
     std::vector<Footprint> found = obstacles(mover, area, floor, shape, withPeople);
-    mesh_ = AutoplayNavMesh::build(area, floor, found, shape.radius, problem);
+    mesh_ = NavMesh::build(area, floor, found, shape.radius, problem);
     meshObstacles_ = std::move(found);
     meshWithPeople_ = withPeople;
     ++built_;
@@ -185,7 +156,7 @@ PathPlan AutoplayPlanner::plan(const GameObject& mover, Vec3 from, Vec3 to, cons
         out.points = {goal};
         return out;
     }
-    const AutoplayNavMesh* mesh = meshFor(mover, from, goal, shape, aroundPeople, out.problem);
+    const NavMesh* mesh = meshFor(mover, from, goal, shape, aroundPeople, out.problem);
     if (!mesh) return out;
     NavPath path = mesh->findPath(from, goal);
     out.found = path.found;

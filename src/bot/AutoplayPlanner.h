@@ -1,7 +1,7 @@
 #pragma once
 // The bot's way to a goal on one floor: the straight line when ray casts
 // along it meet no solid collider, otherwise a path over a navigation mesh
-// of the floor around the solid colliders' footprints (AutoplayNavMesh).
+// of the floor around the solid colliders' footprints (NavMesh).
 // People and other movers (objects with a character motor or a navigation
 // agent) step aside or walk on, so they block the straight line but are
 // not laid into the mesh; the mover's own colliders never count.
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bot/AutoplayNavMesh.h"
+#include "platform/NavMesh.h"
 #include "platform/Math.h"
 
 namespace bc {
@@ -57,11 +57,11 @@ public:
 private:
     bool blocks(const Collider& c, const GameObject& mover, bool withPeople) const;
     bool rayBlocked(const GameObject& mover, Vec3 origin, Vec3 direction, float length);
-    const AutoplayNavMesh* meshFor(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape,
+    const NavMesh* meshFor(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape,
                                    bool withPeople, std::string& problem);
 
     Engine& engine_;
-    std::unique_ptr<AutoplayNavMesh> mesh_;
+    std::unique_ptr<NavMesh> mesh_;
     std::vector<Footprint> meshObstacles_;
     bool meshWithPeople_ = false;
     int built_ = 0;

@@ -33,9 +33,10 @@ namespace {
 // The partner's handling clip: he drives a nail into the wall (stage 14).
 constexpr const char* kPartnerClip = "Hammer";
 // The sensor a door opens with: as wide as the door and a little more,
-// reaching 1.5 m out on either side, a person high.
+// reaching 3 m out on either side (the avatar at the spot before the door
+// opens it, so those who follow can come through), a person high.
 constexpr float kDoorMargin = 0.5f;
-constexpr float kDoorReach = 3.0f;
+constexpr float kDoorReach = 6.0f;
 constexpr float kDoorSensorHeight = 2.5f;
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace bc {
@@ -106,9 +107,14 @@ void CarController::fixedUpdate() {
     }
     float yaw = steer * steerRate * std::clamp(v / kFullSteerSpeed, -1.0f, 1.0f) * dt;
     if (yaw != 0) {
+        // A turn that would swing the car into a wall or a parked car is not made.
+        Physics& physics = engine().physics();
+        const Quat before = transform().rotation();
+        const bool stuckAlready = physics.overlapsSolid(gameObject());
         Quat turn = glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0));
-        transform().setRotation(turn * transform().rotation());
-        forward = turn * forward;
+        transform().setRotation(turn * before);
+        if (!stuckAlready && physics.overlapsSolid(gameObject())) transform().setRotation(before);
+        else forward = turn * forward;
     }
     // The wheels grip: the car rolls along its heading only.
     rb->velocity = forward * v + Vec3(0, rb->velocity.y, 0);

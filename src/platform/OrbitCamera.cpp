@@ -179,6 +179,11 @@ void OrbitCamera::follow(float dt) {
     yaw_ = wrapAngle(yaw_ + std::copysign(std::min(size, rate * dt), off));
 }
 
+bool OrbitCamera::blocksView(const RaycastHit& hit) const {
+    const GameObject& own = hit.collider->gameObject();
+    return !hit.mover && !(hasLiveTarget() && &rootOf(own) == &rootOf(target_->gameObject()));
+}
+
 bool OrbitCamera::blocksView(const GameObject& own) const {
     if (hasLiveTarget() && &rootOf(own) == &rootOf(target_->gameObject())) return false;
     for (const GameObject* o = &own; o; o = o->parent())
@@ -199,7 +204,7 @@ float OrbitCamera::clearOfColliders(const Vec3& origin, const Vec3& direction, f
         if (!engine().physics().raycast(origin + direction * travelled, direction, length - travelled,
                                         lineOfSightMask_, &hit))
             return length;
-        if (blocksView(hit.collider->gameObject())) return travelled + hit.distance;
+        if (blocksView(hit)) return travelled + hit.distance;
         // Look through it: go on from where the ray leaves it.
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
@@ -408,7 +413,7 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         if (!engine().physics().raycast(eye + direction * travelled, direction, length - travelled,
                                         lineOfSightMask_, &hit))
             break;
-        if (!blocksView(hit.collider->gameObject())) note(hit.collider->gameObject());
+        if (!blocksView(hit)) note(hit.collider->gameObject());
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
     if (!sceneryBlocksView_) return;

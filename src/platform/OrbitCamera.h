@@ -12,6 +12,7 @@ namespace bc {
 class GameObject;
 class MeshRenderer;
 class Transform;
+struct RaycastHit;
 
 // The third-person camera that follows the steered character: it keeps
 // `distance` behind and `height` above its target, behind the heading of
@@ -127,6 +128,7 @@ protected:
 private:
     bool hasLiveTarget() const;
     bool blocksView(const GameObject& o) const;
+    bool blocksView(const RaycastHit& hit) const;  // the same, told by physics whether it moves
     float clearOfColliders(const Vec3& origin, const Vec3& direction, float length);
     float clearOfScenery(const Vec3& origin, const Vec3& direction, float length);
     void collectScenery();

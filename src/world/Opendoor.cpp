@@ -15,4 +15,6 @@ void Opendoor::start() {
 void Opendoor::onTriggerEnter(bc::Collider& other) {
     if (!enabled() || !anim || !other.gameObject().compareTag("Player")) return;
     anim->setBool("openDoor", true);
+    for (const auto& c : gameObject().components())
+        if (auto* leaf = bc::componentCast<bc::Collider>(c.get()); leaf && !leaf->isTrigger()) leaf->setEnabled(false);
 }

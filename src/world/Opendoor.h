@@ -2,6 +2,8 @@
 // A door that opens as the steered avatar (tag "Player") walks up: its own
 // animator (taken into `anim` when the scene starts) gets "openDoor" true.
 // The door never closes again; walking into it once more changes nothing.
+// An open door no longer stands in the way: its solid colliders (the leaf)
+// are switched off, its sensor stays.
 #include "platform/Component.h"
 
 namespace bc {

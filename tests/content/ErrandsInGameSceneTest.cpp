@@ -135,14 +135,17 @@ TEST_F(ErrandsInGameSceneTest, the_doors_of_C_and_E_open_for_the_steered_avatar)
     ASSERT_EQ(doors.size(), 2u);
     for (Opendoor* door : doors) {
         ASSERT_NE(door->anim, nullptr) << door->gameObject().name();
-        bc::Collider* sensor = door->gameObject().getComponent<bc::Collider>();
+        bc::Collider *sensor = nullptr, *leaf = nullptr;
+        for (bc::Collider* c : door->gameObject().getComponents<bc::Collider>()) (c->isTrigger() ? sensor : leaf) = c;
         ASSERT_NE(sensor, nullptr);
-        ASSERT_TRUE(sensor->isTrigger());
         EXPECT_GT(sensor->bounds().extents().z, 1.2f) << "it reaches out in front of the door";
+        ASSERT_NE(leaf, nullptr) << "a closed door stands in the way";
+        EXPECT_TRUE(leaf->isActiveAndEnabled());
 
         gm().playerAvatar()->transform().setPosition(door->transform().position() - bc::Vec3{0, 1.2f, 1.3f});
         engine.runFrames(2);
         EXPECT_TRUE(door->anim->getBool("openDoor")) << door->gameObject().name();
+        EXPECT_FALSE(leaf->isActiveAndEnabled()) << door->gameObject().name() << " lets people through once open";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/CarController.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 using namespace bc;
@@ -112,6 +113,23 @@ TEST_F(CarFixture, a_wall_stops_the_car) {
     engine.runFrames(60 * 10);
     EXPECT_LE(at().z, 30 - 0.15f - 2 + 0.01f);
     EXPECT_GT(at().z, 27.5f);
+}
+
+TEST_F(CarFixture, the_car_cannot_turn_into_a_wall_beside_it_nor_slip_through_it) {
+    // A long wall along the car's right side, 0.3 m off it.
+    GameObject& wall = engine.createObject("wall");
+    wall.transform().setPosition(Vec3(1.3f + 0.1f, 1, 20));
+    wall.addComponent<BoxCollider>().setSize(Vec3(0.2f, 3, 60));
+    stick(Vec2(1, 1));  // full right lock, full throttle
+    for (int f = 0; f < 60 * 4; ++f) {
+        engine.step();
+        ASSERT_FALSE(engine.physics().overlapsSolid(car)) << "swung into the wall at frame " << f;
+    }
+    EXPECT_LT(at().x, 1.3f) << "still on its own side";
+    stick(Vec2(-1, 1));  // away from it the car turns as ever
+    const float heading = car.transform().forward().x;
+    engine.runFrames(60);
+    EXPECT_LT(car.transform().forward().x, heading - 0.2f);
 }
 
 TEST_F(CarFixture, the_same_drive_ends_in_the_same_place) {

@@ -55,6 +55,39 @@ TEST_F(RaycastFixture, sees_what_moved_or_hid_since_the_last_physics_step) {
     EXPECT_EQ(nameOf(cast()), "none");
 }
 
+TEST_F(RaycastFixture, a_short_ray_sees_what_moved_since_the_last_step_too) {
+    GameObject& w = wall("w", 10);
+    w.transform().setPosition(Vec3(50, 0, 10));  // well off the ray
+    engine.runFrames(3);                          // a physics step or two
+    w.transform().setPosition(Vec3(0, 0, 30));
+    EXPECT_NEAR(cast(Physics::kAllLayers, 40).distance, 29.5f, 1e-4f) << "moved onto the ray";
+}
+
+// Short rays go along the grid, long ones test every collider: both find
+// the same nearest one among boxes spread over many cells, on and off the ray.
+TEST_F(RaycastFixture, short_and_long_rays_agree_on_the_nearest_hit) {
+    for (int i = 0; i < 40; ++i) {
+        GameObject& o = engine.createObject("box " + std::to_string(i));
+        o.transform().setPosition(Vec3(float((i * 7) % 11) - 5, float(i % 3) - 1, 3.0f + 2.5f * i));
+        o.addComponent<BoxCollider>().setSize(Vec3(0.8f, 0.8f, 0.8f));
+    }
+    engine.step();
+    struct Ray {
+        Vec3 origin, direction;
+    };
+    const Ray rays[] = {{{0, 0, 0}, {0, 0, 1}}, {{-5, -1, 0}, {0.1f, 0, 1}}, {{3, 1, 100}, {-0.05f, -0.01f, -1}},
+                        {{0, 5, 20}, {0, -1, 0.2f}}, {{-20, 0, 30}, {1, 0, 0.05f}}};
+    for (const Ray& r : rays) {
+        RaycastHit shortHit, longHit;
+        const bool s = engine.physics().raycast(r.origin, r.direction, 200, Physics::kAllLayers, &shortHit);
+        const bool l = engine.physics().raycast(r.origin, r.direction, Physics::kInfinity, Physics::kAllLayers, &longHit);
+        ASSERT_EQ(s, l && longHit.distance <= 200);
+        if (!s) continue;
+        EXPECT_EQ(nameOf(shortHit), nameOf(longHit));
+        EXPECT_NEAR(shortHit.distance, longHit.distance, 1e-4f);
+    }
+}
+
 TEST_F(RaycastFixture, a_zero_direction_hits_nothing) {
     wall("w", 10);
     EXPECT_FALSE(engine.physics().raycast(Vec3(0), Vec3(0), 100));

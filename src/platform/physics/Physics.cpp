@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/Engine.h"
 #include "platform/NavAgent.h"
+#include "platform/NavWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace bc {
@@ -35,6 +36,11 @@ constexpr int kBlockSearchSteps = 7;
 // Pieces of a long move: at least this long, and at most this many.
 constexpr float kMinPiece = 0.05f;
 constexpr int kMaxPieces = 32;
+// Ray casts go along the grid in pieces this long, up to this many of them
+// (a longer ray tests every collider).
+constexpr float kRayPiece = 4.0f;
+constexpr int kRayPieces = 64;
+constexpr float kRayStaleRoom = 0.5f;
 
 const char* hookName(int kind) {
     static const char* const names[] = {"onTriggerEnter", "onTriggerExit", "onCollisionEnter"};
@@ -71,6 +77,7 @@ void Physics::addCollider(Collider& c) {
     if (e.inWorld) return;
     e.inWorld = true;
     ++layoutEpoch_;
+    if (!c.isTrigger()) ++solidEpoch_;
     refreshEntry(c.slot_);
 }
 
@@ -89,6 +96,7 @@ void Physics::removeCollider(Collider& c) {
         e.span = {};
         e.inWorld = false;
         ++layoutEpoch_;
+        if (!e.trigger) ++solidEpoch_;
     }
     if (c.isPendingDestroy() || c.isDestroyed()) freeSlot(slot);
 }
@@ -105,6 +113,7 @@ void Physics::freeSlot(int slot) {
 void Physics::colliderChanged(Collider& c) {
     if (c.slot_ < 0 || !entries_[c.slot_].inWorld) return;
     ++layoutEpoch_;
+    ++solidEpoch_;
     refreshEntry(c.slot_);
 }
 
@@ -112,6 +121,7 @@ void Physics::addMover(const GameObject& object, MoverKind kind) {
     moverKinds_[&object] |= kind;
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
 }
 
 void Physics::removeMover(const GameObject& object, MoverKind kind) {
@@ -124,6 +134,7 @@ void Physics::removeMover(const GameObject& object, MoverKind kind) {
     }
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
 }
 
 namespace {
@@ -168,6 +179,48 @@ void Physics::clear() {
     moverColliders_.clear();
     ++moverEpoch_;
     ++layoutEpoch_;
+    ++solidEpoch_;
+}
+
+bool Physics::overlapsSolid(GameObject& object) {
+    const std::vector<int>& own = collidersOf(object);
+    for (int slot : own) {
+        if (entries_[slot].transform->version() != entries_[slot].seenVersion) refreshEntry(slot);
+        const ColliderShape mine = entries_[slot].shape.inflated(-kBlockTolerance);
+        scratch_.clear();
+        grid_.query(entries_[slot].bounds, scratch_);
+        for (int c : scratch_) {
+            Entry& other = entries_[c];
+            if (!other.inWorld || other.trigger) continue;
+            if (other.transform->version() != other.seenVersion) refreshEntry(c);
+            refreshAssembly(other);
+            if (other.assembly == &object || !entries_[slot].bounds.intersects(other.bounds)) continue;
+            if (shapesOverlap(mine, other.shape)) return true;
+        }
+    }
+    return false;
+}
+
+NavWorld& Physics::navigation() {
+    if (!navigation_) navigation_ = std::make_unique<NavWorld>(*this);
+    return *navigation_;
+}
+
+void Physics::standingSolids(const Bounds& area, std::vector<const Collider*>& out) {
+    scratch_.clear();
+    grid_.query(area, scratch_);
+    // In the order of the slots, so that the same colliders always come in the same order.
+    std::sort(scratch_.begin(), scratch_.end());
+    ++stamp_;
+    for (int c : scratch_) {
+        Entry& e = entries_[c];
+        if (e.stamp == stamp_ || !e.inWorld || e.trigger) continue;
+        e.stamp = stamp_;
+        if (e.transform->version() != e.seenVersion) refreshEntry(c);
+        refreshAssembly(e);
+        if (moverKinds_.count(e.assembly) || !area.intersects(e.bounds)) continue;
+        out.push_back(e.collider);
+    }
 }
 
 // ---- motion ----
@@ -443,23 +496,80 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     float len = glm::length(direction);
     if (!(len > 1e-6f) || !(maxDistance >= 0)) return false;
     Vec3 dir = direction / len;
-    bool found = false;
-    float best = maxDistance;
-    for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
-        const Entry& e = entries_[slot];
-        if (!e.inWorld || e.collider->isTrigger()) continue;
-        int layer = e.collider->gameObject().layer();
-        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        if (e.transform->version() != e.seenVersion) refreshEntry(slot);
-        float t;
-        Vec3 normal;
-        if (!rayHitsShape(entries_[slot].shape, origin, dir, best, &t, &normal)) continue;
-        if (found && t >= best) continue;
-        found = true;
-        best = t;
-        if (hit) *hit = {origin + dir * t, normal, t, e.collider};
+    RayBest best{maxDistance, -1, {}};
+    if (maxDistance > kRayPieces * kRayPiece) {
+        for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot)
+            rayTest(slot, origin, dir, layerMask, best);
+    } else {
+        // Colliders that moved since the last step are put where they are
+        // now, once a frame (what moves later in the frame is found within
+        // the room below); then along the ray a piece at a time, the grid's
+        // cells under each piece: what the ray meets first lies in the first
+        // piece that holds a hit.
+        if (engine_.time().frameCount != raySweepFrame_) {
+            raySweepFrame_ = engine_.time().frameCount;
+            for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
+                const Entry& e = entries_[slot];
+                if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
+            }
+        }
+        ++stamp_;
+        for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {
+            const float t1 = std::min(maxDistance, t0 + kRayPiece);
+            const Vec3 a = origin + dir * t0, b = origin + dir * t1;
+            // The grid places colliders as they stood at the last step (or
+            // since they were tested): a little room for what moved since.
+            scratch_.clear();
+            grid_.query(Bounds{glm::min(a, b), glm::max(a, b)}.expanded(kRayStaleRoom), scratch_);
+            for (int slot : scratch_) {
+                if (entries_[slot].stamp == stamp_) continue;
+                entries_[slot].stamp = stamp_;
+                rayTest(slot, origin, dir, layerMask, best);
+            }
+        }
     }
-    return found;
+    if (best.slot < 0) return false;
+    if (hit) {
+        Entry& e = entries_[best.slot];
+        refreshAssembly(e);
+        *hit = {origin + dir * best.distance, best.normal, best.distance, e.collider, moverKinds_.count(e.assembly) > 0};
+    }
+    return true;
+}
+
+namespace {
+// The slab test: whether the ray could meet the box within `length` (a
+// cheap first look before the exact test of the shape inside it).
+bool rayMeetsBox(const Bounds& b, const Vec3& origin, const Vec3& dir, float length) {
+    float near = 0, far = length;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(dir[i]) < 1e-8f) {
+            if (origin[i] < b.min[i] - kContactSkin || origin[i] > b.max[i] + kContactSkin) return false;
+            continue;
+        }
+        float t1 = (b.min[i] - kContactSkin - origin[i]) / dir[i], t2 = (b.max[i] + kContactSkin - origin[i]) / dir[i];
+        if (t1 > t2) std::swap(t1, t2);
+        near = std::max(near, t1);
+        far = std::min(far, t2);
+        if (near > far) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// The nearest hit so far; of two at one distance, the collider in the lower slot.
+void Physics::rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best) {
+    const Entry& e = entries_[slot];
+    if (!e.inWorld || e.collider->isTrigger()) return;
+    if (e.transform->version() != e.seenVersion) refreshEntry(slot);
+    int layer = e.collider->gameObject().layer();
+    if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) return;
+    if (!rayMeetsBox(e.bounds, origin, dir, best.distance)) return;
+    float t;
+    Vec3 normal;
+    if (!rayHitsShape(e.shape, origin, dir, best.distance, &t, &normal)) return;
+    if (best.slot >= 0 && (t > best.distance || (t == best.distance && slot > best.slot))) return;
+    best = {t, slot, normal};
 }
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Collider;
 class Engine;
 class GameObject;
 class NavAgent;
+class NavWorld;
 class Rigidbody;
 class Transform;
 
@@ -65,7 +67,9 @@ public:
 
     // The nearest solid (non-trigger) collider on a layer in `layerMask`
     // that the ray from `origin` along `direction` meets within
-    // maxDistance; fills `hit` when given.
+    // maxDistance; fills `hit` when given. Colliders moved since the last
+    // step count where they are now (a ray cast later in the frame than one
+    // before it sees what moved in between within half a metre of the ray).
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                  std::uint32_t layerMask = kAllLayers, RaycastHit* hit = nullptr);
 
@@ -77,6 +81,20 @@ public:
     };
     const StepStats& lastStep() const { return stats_; }
     int colliderCount() const;
+
+    // Whether the solid colliders that move with `object` (a body or motor
+    // object) overlap another solid collider as they stand now: a turn that
+    // makes them do so is turned back, since turning is not swept.
+    bool overlapsSolid(GameObject& object);
+
+    // The solid colliders in the world whose bounds meet `area` and that
+    // move with no body, motor or agent: what navigation walks around.
+    void standingSolids(const Bounds& area, std::vector<const Collider*>& out);
+    // Changes whenever the solid colliders that stand still may have
+    // changed: one came or went, changed its shape, or joined a mover.
+    std::uint64_t solidEpoch() const { return solidEpoch_; }
+    // The walkable ways between those colliders, for navigation agents.
+    NavWorld& navigation();
 
 private:
     friend class Collider;
@@ -129,6 +147,13 @@ private:
     };
     enum MoverKind : unsigned { kBody = 1, kMotor = 2, kAgent = 4 };
 
+    struct RayBest {
+        float distance;
+        int slot;
+        Vec3 normal;
+    };
+    void rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best);
+
     // Registration by the components.
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
@@ -175,6 +200,9 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t moverEpoch_ = 1;   // bumped when bodies, motors or agents come or go
     std::uint64_t layoutEpoch_ = 1;  // bumped when solid colliders come or go, too
+    std::uint64_t solidEpoch_ = 1;   // bumped when standing solid colliders may have changed
+    std::uint64_t raySweepFrame_ = ~std::uint64_t(0);  // the frame moved colliders were last put in place for rays
+    std::unique_ptr<NavWorld> navigation_;
     std::uint32_t stamp_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<CharacterMotor*> motors_;

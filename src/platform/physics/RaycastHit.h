@@ -12,6 +12,7 @@ struct RaycastHit {
     Vec3 normal{0, 0, 0};
     float distance = 0;
     Collider* collider = nullptr;
+    bool mover = false;  // the collider moves with a rigid body, character motor or navigation agent
 };
 
 }  // namespace bc

@@ -1,4 +1,4 @@
-#include "bot/AutoplayNavMesh.h"
+#include "platform/NavMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,8 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
+
+#include "platform/physics/ColliderShape.h"
 
 namespace bc {
 
@@ -63,29 +65,91 @@ bool rasterizeFloor(rcContext& ctx, rcHeightfield& hf, const FloorArea& area, fl
     return rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, hf, 1);
 }
 
-void markObstacles(rcContext& ctx, rcCompactHeightfield& chf, float floor, const std::vector<Footprint>& obstacles) {
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+std::vector<Vec2> convexHull(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Vec2& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// Recast marks the cells whose centres lie inside a polygon, so a wall
+// thinner than a cell could mark none: each corner moves outwards along the
+// bisector of its edges far enough that the sides move by `by`.
+std::vector<Vec2> widened(const std::vector<Vec2>& corners, float by) {
+    const std::size_t n = corners.size();
+    std::vector<Vec2> out(n);
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) area += cross({0, 0}, corners[i], corners[(i + 1) % n]);
+    const float turn = area >= 0 ? 1.0f : -1.0f;  // outward normals of either winding
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 prev = corners[(i + n - 1) % n], here = corners[i], next = corners[(i + 1) % n];
+        const Vec2 e1 = glm::normalize(here - prev), e2 = glm::normalize(next - here);
+        const Vec2 n1 = Vec2(e1.y, -e1.x) * turn, n2 = Vec2(e2.y, -e2.x) * turn;
+        const Vec2 mid = n1 + n2;
+        const float len = glm::length(mid);
+        const float cosHalf = len / 2;
+        out[i] = len < 1e-4f ? here + n1 * by : here + mid / len * (by / std::max(cosHalf, 0.25f));
+    }
+    return out;
+}
+
+void markObstacles(rcContext& ctx, rcCompactHeightfield& chf, float floor, const std::vector<Footprint>& obstacles,
+                   float widen) {
     std::vector<float> verts;
     for (const Footprint& f : obstacles) {
         if (f.corners.size() < 3) continue;
         verts.clear();
-        for (const Vec2& c : f.corners) verts.insert(verts.end(), {c.x, floor, c.y});
+        for (const Vec2& c : widened(f.corners, widen)) verts.insert(verts.end(), {c.x, floor, c.y});
         rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(f.corners.size()), floor - kBelow, floor + kAbove,
                              RC_NULL_AREA, chf);
     }
 }
 
+constexpr int kRoundSides = 8;
+
 }  // namespace
 
-AutoplayNavMesh::~AutoplayNavMesh() {
+Footprint footprintOf(const ColliderShape& s) {
+    std::vector<Vec2> points;
+    if (s.kind == ColliderShape::Kind::Box) {
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+            const Vec3 p = s.center + s.rotation * (corner * s.halfExtents);
+            points.push_back({p.x, p.z});
+        }
+    } else {
+        // A polygon around each end's circle, drawn outside it.
+        const float r = s.radius / std::cos(glm::pi<float>() / kRoundSides);
+        for (const Vec3& end : {s.a, s.b})
+            for (int k = 0; k < kRoundSides; ++k) {
+                const float angle = 2 * glm::pi<float>() * k / kRoundSides;
+                points.push_back({end.x + r * std::cos(angle), end.z + r * std::sin(angle)});
+            }
+    }
+    return {convexHull(std::move(points))};
+}
+
+NavMesh::~NavMesh() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
 }
 
-std::unique_ptr<AutoplayNavMesh> AutoplayNavMesh::build(const FloorArea& area, float floor,
-                                                        const std::vector<Footprint>& obstacles, float radius,
-                                                        std::string& problem) {
+std::unique_ptr<NavMesh> NavMesh::build(const FloorArea& area, float floor, const std::vector<Footprint>& obstacles,
+                                        float radius, std::string& problem, float cellSize) {
     rcContext ctx(false);
-    const float cs = cellSizeFor(area, radius);
+    const float cs = std::max(cellSize, cellSizeFor(area, radius));
     const float bmin[3] = {area.min.x, floor - kBelow, area.min.y};
     const float bmax[3] = {area.max.x, floor + kAbove, area.max.y};
     int width = 0, height = 0;
@@ -102,10 +166,12 @@ std::unique_ptr<AutoplayNavMesh> AutoplayNavMesh::build(const FloorArea& area, f
         problem = "the floor could not be laid out";
         return nullptr;
     }
-    markObstacles(ctx, *chf.p, floor, obstacles);
+    markObstacles(ctx, *chf.p, floor, obstacles, cs * 0.5f);
     const int erosion = static_cast<int>(std::ceil(radius / cs));
-    if (!rcErodeWalkableArea(&ctx, erosion, *chf.p) || !rcBuildDistanceField(&ctx, *chf.p) ||
-        !rcBuildRegions(&ctx, *chf.p, 0, 4, 20) || !rcBuildContours(&ctx, *chf.p, 1.3f, 0, *cset.p) ||
+    // Monotone regions: a fraction of the watershed's cost, and paths over
+    // them are as short (only the polygons are longer and thinner).
+    if (!rcErodeWalkableArea(&ctx, erosion, *chf.p) || !rcBuildRegionsMonotone(&ctx, *chf.p, 0, 4, 20) ||
+        !rcBuildContours(&ctx, *chf.p, 1.3f, 0, *cset.p) ||
         !rcBuildPolyMesh(&ctx, *cset.p, 6, *pmesh.p)) {
         problem = "the floor could not be divided into walkable polygons";
         return nullptr;
@@ -137,8 +203,9 @@ std::unique_ptr<AutoplayNavMesh> AutoplayNavMesh::build(const FloorArea& area, f
         problem = "the walkable polygons could not be turned into a navigation mesh";
         return nullptr;
     }
-    std::unique_ptr<AutoplayNavMesh> nav(new AutoplayNavMesh());
+    std::unique_ptr<NavMesh> nav(new NavMesh());
     nav->area_ = area;
+    nav->cellSize_ = cs;
     nav->floor_ = floor;
     nav->radius_ = radius;
     nav->mesh_ = dtAllocNavMesh();
@@ -155,7 +222,7 @@ std::unique_ptr<AutoplayNavMesh> AutoplayNavMesh::build(const FloorArea& area, f
     return nav;
 }
 
-NavPath AutoplayNavMesh::findPath(Vec3 from, Vec3 to) const {
+NavPath NavMesh::findPath(Vec3 from, Vec3 to, bool nearestIfClosedOff) const {
     NavPath out;
     dtQueryFilter filter;
     filter.setIncludeFlags(kWalkFlag);
@@ -179,9 +246,16 @@ NavPath AutoplayNavMesh::findPath(Vec3 from, Vec3 to) const {
     dtPolyRef polys[kMaxPolys];
     int count = 0;
     const dtStatus status = query_->findPath(startRef, endRef, startPt, endPt, &filter, polys, &count, kMaxPolys);
-    if (dtStatusFailed(status) || count == 0 || polys[count - 1] != endRef) {
+    const bool closedOff = dtStatusFailed(status) || count == 0 || polys[count - 1] != endRef;
+    if (closedOff && (!nearestIfClosedOff || dtStatusFailed(status) || count == 0)) {
         out.problem = "no way from " + at(from) + " to " + at(to) + ": the goal's floor is closed off from the start's";
         return out;
+    }
+    if (closedOff) {
+        // The nearest point of the last polygon Detour could reach.
+        query_->closestPointOnPoly(polys[count - 1], endPt, endPt, nullptr);
+        out.complete = false;
+        out.problem = "the goal " + at(to) + " is closed off from " + at(from) + ": going as near as the floor allows";
     }
     float corners[3 * kMaxPolys];
     int cornerCount = 0;
