@@ -26,6 +26,12 @@ using namespace city;
 
 namespace {
 
+// A building along the roads: people and cars go round it.
+PropSpec landmark(PropSpec p) {
+    p.solid = true;
+    return p;
+}
+
 struct Road {
     const char* name;
     Vec2 centre;  // (x, z)
@@ -174,9 +180,9 @@ std::vector<PropSpec> cityProps() {
     }
     // Back from the boulevard's pavement and clear of D's garden, so the
     // car's camera passing it on the road stays outside it.
-    out.push_back(thing("the villa", {road(35, 100), 0}, boxLook({14, 7, 10}, Paint::Wall)));
-    out.push_back(thing("the apartment block", {road(-50, 98), 0}, boxLook({12, 18, 10}, Paint::Wall)));
-    out.push_back(thing("the hospital tower", {road(40, 140), 0}, boxLook({10, 30, 10}, Paint::Furniture)));
+    out.push_back(landmark(thing("the villa", {road(35, 100), 0}, boxLook({14, 7, 10}, Paint::Wall))));
+    out.push_back(landmark(thing("the apartment block", {road(-50, 98), 0}, boxLook({12, 18, 10}, Paint::Wall))));
+    out.push_back(landmark(thing("the hospital tower", {road(40, 140), 0}, boxLook({10, 30, 10}, Paint::Furniture))));
     markings(out);
     pavements(out);
     for (PropSpec& p : parkDressing()) out.push_back(std::move(p));

@@ -303,7 +303,10 @@ void MainSceneBuilder::buildPlaces() {
     for (const Furnishing& f : furnishings()) {
         GameObject* within = e_.findAnyByName(f.within);
         if (!within) throw SceneBuildError("furnishings: no '" + f.within + "' for " + f.piece.name);
-        prop(f.piece, within, -1);
+        // What stands higher than a step is walked around, like the rooms' own furniture.
+        PropSpec piece = f.piece;
+        piece.solid = piece.solid || piece.look.size.y >= kStepHeight;
+        prop(piece, within, -1);
     }
     buildMapEdge(object("the map's edge"), *this);
 }
