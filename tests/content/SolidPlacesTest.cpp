@@ -36,7 +36,9 @@ float halfThickness(const Wall& w) { return w.box.extents()[w.across]; }
 void collectWalls(GameObject& o, std::vector<Wall>& out) {
     if (!o.activeInHierarchy()) return;
     auto* box = o.getComponent<BoxCollider>();
-    if (box && !box->isTrigger() && box->isActiveAndEnabled() && o.name().find("wall") != std::string::npos) {
+    // A wall by its name, and by its height: furniture may stand "by the wall".
+    if (box && !box->isTrigger() && box->isActiveAndEnabled() && o.name().find("wall") != std::string::npos &&
+        box->bounds().extents().y > 1.0f) {
         const Bounds b = box->bounds();
         out.push_back({o.name(), b, b.extents().x < b.extents().z ? 0 : 2, {}});
     }
