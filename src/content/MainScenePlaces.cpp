@@ -29,6 +29,7 @@ namespace {
 // A house's doorways: room for a family member and the one who follows,
 // too narrow for a car.
 constexpr float kHouseDoor = 1.4f;
+constexpr float kGardenDoor = 2.0f;
 // Lower than this, a piece is stepped over (a rug, a trolley bay's rails).
 constexpr float kStepHeight = 0.25f;
 
@@ -195,7 +196,9 @@ std::vector<PropSpec> placeC() {
 // kitchen south-east; the garden behind, to the west.
 std::vector<PropSpec> placeD() {
     std::vector<PropSpec> d = wallWithDoor("D's front wall", D(0, -8), D(0, 8), D(0, 0).z, kHouseDoor, 3);
-    append(d, wallWithDoor("D's back wall", D(-12, -8), D(-12, 8), D(0, 0).z, kHouseDoor, 3));
+    // The garden doors stand open as wide as they always were: stage 9's
+    // window camera looks out through them at the children.
+    append(d, wallWithDoor("D's back wall", D(-12, -8), D(-12, 8), D(0, 0).z, kGardenDoor, 3));
     append(d, {
         ground("D's floor", D(-6, 0), 12, 16, Paint::Floor),
         ground("D's garden", D(-20, 0), 16, 16, Paint::Lawn),

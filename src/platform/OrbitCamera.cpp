@@ -32,6 +32,8 @@ constexpr float kRoomStep = 0.1f;
 // Where coming in is not enough (the target against a wall), the camera
 // steps out of what crowds it, a little past the reach, at most this often.
 constexpr int kMostPushes = 3;
+constexpr float kRiseStep = 0.25f;  // m, a hemmed-in camera rises by
+constexpr float kMostRise = 2.0f;
 constexpr float kPushPast = 0.01f;
 
 // The view's own turning: it follows a heading within kFollowCone of where
@@ -344,6 +346,12 @@ Vec3 OrbitCamera::pushedClear(Vec3 eye) {
         if (glm::length(out) < 1e-4f && !wayOut(*shape, eye, nearest, out)) break;
         eye = nearest + glm::normalize(out) * (reach + kPushPast);
     }
+    if (!crowding(eye, reach)) return eye;
+    // Hemmed in (a narrow doorway with someone in it: out of a jamb is into
+    // the person): rise straight up, over the jambs' tops if need be, and
+    // look down from there. Straight up keeps the view's heading.
+    for (float up = kRiseStep; up <= kMostRise; up += kRiseStep)
+        if (!crowding(eye + Vec3(0, up, 0), reach)) return eye + Vec3(0, up, 0);
     return eye;
 }
 

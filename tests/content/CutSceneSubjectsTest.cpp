@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "LineViewWatch.h"
@@ -189,11 +190,9 @@ struct LeftShot {
     const char* camera;
     const char* reason;
 };
-const LeftShot kLeft[] = {
-    {6, "round the car",
-     "the orbit starts 3 m south-west of the car and turns west about it, and the car coasts to a stop 2.4 m from D's "
-     "front wall: the orbit runs through the house. Where the car stops is the parking goal's matter"},
-};
+// (None today: the orbit round the parked car in stage 6 frames it since the
+// car stops short of D's solid front wall.)
+const std::vector<LeftShot> kLeft{};
 
 TEST(CutSceneSubjects, EveryShotOfTheStagesFramesItsSubject) {
     bc::Engine engine;
