@@ -32,6 +32,11 @@ constexpr float kRoomStep = 0.1f;
 // Where coming in is not enough (the target against a wall), the camera
 // steps out of what crowds it, a little past the reach, at most this often.
 constexpr int kMostPushes = 3;
+// The camera's tests look at the drawn boxes this near the look-at point
+// (or as far as the arm reaches), listed once a frame.
+constexpr float kNearRadius = 12.0f;
+constexpr float kNearSlack = 2.0f;
+constexpr std::uint64_t kNearFrames = 8;
 constexpr float kRiseStep = 0.25f;  // m, a hemmed-in camera rises by
 constexpr float kMostRise = 2.0f;
 constexpr float kPushPast = 0.01f;
@@ -220,6 +225,9 @@ void OrbitCamera::collectScenery() {
     sceneryObjectCount_ = objects.size();
     sceneryNewestId_ = newest;
     scenery_.clear();
+    near_.clear();
+    nearFrame_ = 0;
+    nearRadius_ = -1;
     people_.clear();
     for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true)) {
         if (r->shape() == MeshRenderer::Shape::Box) scenery_.emplace_back().renderer = r;
@@ -246,10 +254,55 @@ void OrbitCamera::refreshBox(SceneryBox& s) {
     s.seenVersion = t.version();
 }
 
-float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
+namespace {
+// A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
+ColliderShape drawnCapsule(const Transform& t) {
+    const Vec3 half = glm::abs(t.lossyScale()) * 0.5f;
+    const float radius = std::max(half.x, half.z);
+    const float core = std::max(0.0f, half.y * 2 - radius);
+    return ColliderShape::round(t.position() - t.up() * core, t.position() + t.up() * core, radius);
+}
+bool drawnSolid(const MeshRenderer& r) {
+    return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
+}
+}  // namespace
+
+// The drawn boxes that can matter to the camera now: those within `radius`
+// of `origin`, refreshed. Every test of the camera runs from the look-at
+// point out along its arm, many times a frame, so the list is made once a
+// frame (again only for a farther reach or a moved look-at point).
+const std::vector<OrbitCamera::SceneryBox*>& OrbitCamera::sceneryNear(const Vec3& origin, float radius) {
     collectScenery();
-    float best = length;
+    const std::uint64_t frame = engine().time().frameCount;
+    if (frame != peopleFrame_) {
+        // People move every frame: their capsules are taken again each one.
+        peopleFrame_ = frame;
+        nearPeople_.clear();
+        for (const MeshRenderer* r : people_)
+            if (drawnSolid(*r)) nearPeople_.push_back(drawnCapsule(r->transform()));
+    }
+    // The boxes mostly stand still: the list is taken again every few
+    // frames, or once the look-at point or the arm has gone past its slack
+    // (what moves in it is refreshed where it is used).
+    if (frame - nearFrame_ < kNearFrames && radius <= nearRadius_ && glm::length(origin - nearOrigin_) <= kNearSlack)
+        return near_;
+    nearFrame_ = frame;
+    nearOrigin_ = origin;
+    nearRadius_ = std::max(radius, kNearRadius);
+    near_.clear();
     for (SceneryBox& s : scenery_) {
+        const MeshRenderer* r = s.renderer;
+        if (r->gameObject().isDestroyed()) continue;
+        refreshBox(s);
+        if (glm::length(s.box.center - origin) <= s.reach + nearRadius_ + kNearSlack) near_.push_back(&s);
+    }
+    return near_;
+}
+
+float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
+    float best = length;
+    for (SceneryBox* near : sceneryNear(origin, length)) {
+        SceneryBox& s = *near;
         MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
         refreshBox(s);
@@ -275,16 +328,6 @@ float OrbitCamera::nearReach() const {
 }
 
 namespace {
-// A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
-ColliderShape drawnCapsule(const Transform& t) {
-    const Vec3 half = glm::abs(t.lossyScale()) * 0.5f;
-    const float radius = std::max(half.x, half.z);
-    const float core = std::max(0.0f, half.y * 2 - radius);
-    return ColliderShape::round(t.position() - t.up() * core, t.position() + t.up() * core, radius);
-}
-bool drawnSolid(const MeshRenderer& r) {
-    return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
-}
 
 // The point of the shape nearest `p` (p itself when inside).
 Vec3 nearestPoint(const ColliderShape& shape, const Vec3& p) {
@@ -321,16 +364,15 @@ bool wayOut(const ColliderShape& shape, const Vec3& p, Vec3& face, Vec3& normal)
 
 const ColliderShape* OrbitCamera::crowding(const Vec3& eye, float reach) {
     const ColliderShape room = ColliderShape::round(eye, eye, reach);
-    for (SceneryBox& s : scenery_) {
+    const Vec3 from = aimPoint();
+    for (SceneryBox* near : sceneryNear(from, glm::length(eye - from) + reach)) {
+        SceneryBox& s = *near;
         if (!drawnSolid(*s.renderer)) continue;
         refreshBox(s);
         if (glm::length(s.box.center - eye) <= s.reach + reach && shapesOverlap(room, s.box)) return &s.box;
     }
-    for (const MeshRenderer* r : people_) {
-        if (!drawnSolid(*r)) continue;
-        crowd_ = drawnCapsule(r->transform());
-        if (shapesOverlap(room, crowd_)) return &crowd_;
-    }
+    for (const ColliderShape& person : nearPeople_)
+        if (shapesOverlap(room, person)) return &person;
     return nullptr;
 }
 
@@ -425,7 +467,8 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
     if (!sceneryBlocksView_) return;
-    for (SceneryBox& s : scenery_) {
+    for (SceneryBox* near : sceneryNear(eye, length)) {
+        SceneryBox& s = *near;
         MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
         refreshBox(s);

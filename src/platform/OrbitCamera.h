@@ -199,8 +199,13 @@ private:
     };
     static void refreshBox(SceneryBox& s);  // the drawn box again, once its object moved
     std::vector<SceneryBox> scenery_;
+    const std::vector<SceneryBox*>& sceneryNear(const Vec3& origin, float radius);
+    std::vector<SceneryBox*> near_;  // scenery_ near the look-at point this frame
+    std::uint64_t nearFrame_ = 0, peopleFrame_ = ~std::uint64_t{0};
+    Vec3 nearOrigin_{0.0f};
+    float nearRadius_ = -1;  // below any radius asked: no list yet
     std::vector<MeshRenderer*> people_;  // the drawn capsules
-    ColliderShape crowd_;                // the person crowding() found
+    std::vector<ColliderShape> nearPeople_;  // the drawn capsules as solids, this frame
     std::size_t sceneryObjectCount_ = 0;
     std::uint64_t sceneryNewestId_ = 0;
     static constexpr float kUnlimited = 1e30f;
