@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "desktop/MeshMaterial.h"
+
 namespace bc::desktop {
 namespace {
 
@@ -13,18 +15,6 @@ struct Vertex {
     glm::vec4 weights;
     float material;
 };
-
-float materialCode(const std::string& name) {
-    if (name == "paint") return 1.0f;
-    if (name == "light") return 2.0f;
-    return 0.0f;
-}
-
-bool hasSeeThrough(const models::MeshPart& part) {
-    for (const glm::vec4& c : part.colors)
-        if (c.a < 0.999f) return true;
-    return false;
-}
 
 }  // namespace
 

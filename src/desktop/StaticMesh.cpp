@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "desktop/MeshMaterial.h"
 #include "desktop/StreamUpload.h"
 #include "models/Pose.h"
 
@@ -13,18 +14,6 @@ struct Vertex {
     glm::vec4 color;
     float material;
 };
-
-float materialCode(const std::string& name) {
-    if (name == "paint") return 1.0f;
-    if (name == "light") return 2.0f;
-    return 0.0f;
-}
-
-bool hasSeeThrough(const models::MeshPart& part) {
-    for (const glm::vec4& c : part.colors)
-        if (c.a < 0.999f) return true;
-    return false;
-}
 
 // Every vertex moved by its rest-pose palette matrix, so the GPU needs none.
 Vec3 baked(const models::MeshPart& part, std::size_t i, const std::vector<glm::mat4>& palette) {

@@ -41,8 +41,8 @@ TEST(CastInScenes, EveryoneDrawnAsAPersonNamesTheModelOfAPerson) {
         if (!isPerson(*r)) continue;
         ++people;
         const char* model = modelFor(r->gameObject());
-        const ModelSpec* spec = model ? findModelSpec(model) : nullptr;
-        if (!spec || spec->rig == Rig::Car) uncast.push_back(r->gameObject().name());
+        const ModelSpec* kind = model ? findModelSpec(model) : nullptr;
+        if (!kind || kind->rig == Rig::Car) uncast.push_back(r->gameObject().name());
     }
     EXPECT_GT(people, 0);
     std::ostringstream names;
