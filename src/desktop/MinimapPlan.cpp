@@ -17,17 +17,6 @@ constexpr float kGroundTop = 0.4f;     // a flat box under this is paving, a car
 constexpr float kRimHeight = 0.45f;    // the rim lies over every piece of ground
 constexpr int kFramesBetween = 20;
 
-Shape planShapeOf(MeshRenderer::Shape shape) {
-    switch (shape) {
-        case MeshRenderer::Shape::Plane: return Shape::Plane;
-        case MeshRenderer::Shape::Box: return Shape::Box;
-        case MeshRenderer::Shape::Capsule: return Shape::Capsule;
-        case MeshRenderer::Shape::Sphere: return Shape::Sphere;
-        case MeshRenderer::Shape::Cylinder: return Shape::Cylinder;
-    }
-    return Shape::Box;
-}
-
 // The unit primitive's half extents (see PrimitiveMeshes.h).
 Vec3 planUnitHalf(Shape shape) {
     switch (shape) {
@@ -92,7 +81,7 @@ void collectPlan(const Engine& engine, std::vector<DrawItem>& out) {
     for (const Component* c : engine.componentsOfType(MeshRenderer::staticType())) {
         const auto* mesh = static_cast<const MeshRenderer*>(c);
         if (mesh->isDestroyed() || !mesh->visible()) continue;
-        const Shape shape = planShapeOf(mesh->shape());
+        const Shape shape = drawnShape(mesh->shape());
         const glm::mat4 world = worldMatrix(mesh->transform());
         const Color col = mesh->color();
         const glm::vec4 colour{std::clamp(col.r, 0.0f, 1.0f), std::clamp(col.g, 0.0f, 1.0f), std::clamp(col.b, 0.0f, 1.0f),

@@ -14,17 +14,6 @@
 namespace bc::desktop {
 namespace {
 
-Shape shapeOf(MeshRenderer::Shape shape) {
-    switch (shape) {
-        case MeshRenderer::Shape::Plane: return Shape::Plane;
-        case MeshRenderer::Shape::Box: return Shape::Box;
-        case MeshRenderer::Shape::Capsule: return Shape::Capsule;
-        case MeshRenderer::Shape::Sphere: return Shape::Sphere;
-        case MeshRenderer::Shape::Cylinder: return Shape::Cylinder;
-    }
-    return Shape::Box;
-}
-
 // Colours may be written above 1 by the scene (255 meaning full); the
 // screen takes 0..1.
 glm::vec4 toVec4(Color c) {
@@ -80,12 +69,23 @@ void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelS
             glm::vec4 color = toVec4(mesh->color());
             const bool faded = through && std::find(through->begin(), through->end(), &rootOf(object)) != through->end();
             if (faded) color.a = std::min(color.a, kLookedThroughAlpha);
-            if (mesh->visible()) out.push_back({shapeOf(mesh->shape()), matrix(object.transform()), color});
+            if (mesh->visible()) out.push_back({drawnShape(mesh->shape()), matrix(object.transform()), color});
         } else {
             const auto* sprite = static_cast<const SpriteRenderer*>(c);
             if (sprite->visible()) out.push_back({Shape::Quad, matrix(object.transform()), toVec4(sprite->color())});
         }
     }
+}
+
+Shape drawnShape(MeshRenderer::Shape shape) {
+    switch (shape) {
+        case MeshRenderer::Shape::Plane: return Shape::Plane;
+        case MeshRenderer::Shape::Box: return Shape::Box;
+        case MeshRenderer::Shape::Capsule: return Shape::Capsule;
+        case MeshRenderer::Shape::Sphere: return Shape::Sphere;
+        case MeshRenderer::Shape::Cylinder: return Shape::Cylinder;
+    }
+    return Shape::Box;
 }
 
 }  // namespace bc::desktop

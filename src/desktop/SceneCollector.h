@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "desktop/WorldRenderer.h"
+#include "platform/MeshRenderer.h"
 
 namespace bc {
 class Engine;
@@ -17,6 +18,9 @@ class ModelScene;
 // a tinted quad.
 // With `models`, the shapes it draws as models are left out and the hand
 // props follow their people's hand bones.
+// The drawn primitive of a mesh renderer's shape.
+Shape drawnShape(MeshRenderer::Shape shape);
+
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models = nullptr);
 
 // The world matrix of a transform: position, rotation, then scale.
