@@ -126,7 +126,6 @@ void LineViewWatch::measureFraming(LineSeen& line, const Figure* seenSpeaker) {
         w.nearestHead = f.nearestHead;
         w.head = f.head;
     }
-    if (f.dim > w.dim) w.dim = f.dim;
     if (seenSpeaker) {
         line.headShareLeast = std::min(line.headShareLeast, f.headShare);
         w.headShare = std::max(w.headShare, f.headShare);

@@ -10,10 +10,6 @@
 #include "platform/MeshRenderer.h"
 #include "platform/OrbitCamera.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiRect.h"
 
 namespace bc::views {
 
@@ -27,14 +23,10 @@ constexpr float kProbe = 4.0f;
 // A head this far outside the frame (in normalised coordinates) still
 // shows at its edge.
 constexpr float kFrameMargin = 1.2f;
-// An image covering this share of the screen lies over the whole view.
-constexpr float kFullScreen = 0.9f;
 
 bool drawnOpaque(const MeshRenderer& r) {
     return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
 }
-
-bool upOnScreen(const GameObject& o) { return !o.isPendingDestroy() && o.activeInHierarchy() && Canvas::isShown(o); }
 
 }  // namespace
 
@@ -50,7 +42,6 @@ void ViewFraming::collect() {
 Framing ViewFraming::measure(const SpeakerPose* speaker) {
     Framing f;
     collect();
-    measureDimming(f);
     const Camera* camera = Camera::activeCamera(engine_);
     if (!camera) return f;
     f.camera = camera->gameObject().name();
@@ -150,23 +141,6 @@ std::string framingFault(const Framing& f, bool withSpeaker) {
     else if (withSpeaker && f.cutView && f.facing > kFacingMost)
         std::snprintf(why, sizeof why, "the speaker is seen from behind (turned %.0f degrees from the camera)", f.facing);
     return why;
-}
-
-// The fades and any other screen-wide image: the opacity it is drawn with.
-void ViewFraming::measureDimming(Framing& f) const {
-    const float screen = ScreenRect::kReferenceWidth * ScreenRect::kReferenceHeight;
-    for (const Image* image : engine_.findObjectsOfType<Image>()) {
-        if (!image->enabled() || !upOnScreen(image->gameObject())) continue;
-        const ScreenRect rect = UiRect::rectOf(image->gameObject());
-        const float w = std::clamp(rect.x + rect.width, 0.0f, ScreenRect::kReferenceWidth) - std::clamp(rect.x, 0.0f, ScreenRect::kReferenceWidth);
-        const float h = std::clamp(rect.y + rect.height, 0.0f, ScreenRect::kReferenceHeight) - std::clamp(rect.y, 0.0f, ScreenRect::kReferenceHeight);
-        if (w * h < kFullScreen * screen) continue;
-        const float opacity = std::clamp(image->color().a, 0.0f, 1.0f) * CanvasGroup::alphaAt(image->gameObject());
-        if (opacity > f.dim) {
-            f.dim = opacity;
-            f.dimmer = image->gameObject().name();
-        }
-    }
 }
 
 }  // namespace bc::views

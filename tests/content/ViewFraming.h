@@ -3,7 +3,7 @@
 // is seen (SpeakerSight): what drawn opaque thing stands nearest the eye
 // in the picture and how much of the frame such near things cover, how
 // near the eye comes to anyone's head, how tall the speaker's head is in
-// the frame, and how dark a full-screen image over the view makes it.
+// the frame, and which way the speaker faces.
 // A camera inside a box, over a child's head or behind a lamp post passes
 // the speaker rule and still shows the player a wall, hair or a pole.
 #include <string>
@@ -36,8 +36,6 @@ struct Framing {
     float nearShare = 0;        // share of the picture covered by things nearer than kNearThing
     float nearestHead = kFar;   // metres from the eye to the nearest head in the picture (anyone's)
     std::string head;           // whose
-    float dim = 0;              // opacity of the darkest full-screen image over the view
-    std::string dimmer;         // its name
     // With a speaker: the head's height as a share of the frame's, and the
     // degrees between where the speaker faces and the way to the eye
     // (0: face on, 90: profile, 180: the back of the head).
@@ -64,7 +62,6 @@ private:
     void collect();
     void measureNearThings(Framing& f) const;
     void measureHeads(Framing& f) const;
-    void measureDimming(Framing& f) const;
     void measureSpeaker(Framing& f, const SpeakerPose& speaker) const;
 
     Engine& engine_;
