@@ -54,11 +54,11 @@ StageTable stageTable02() {
     t.openingSet = group("the damaged house", {},
                          {thing("the cracked wall", {A(-3, 4.2f), 0}, boxLook({2, 2.5f, 0.05f}, Paint::Roof)),
                           thing("the leaking ceiling", {A(-3, 6, 2.9f), 0}, boxLook({2, 0.05f, 2}, Paint::Water)),
-                          // The couple face each other before the crack; both views
-                          // look from the room, either side of square on, so each
-                          // spouse shows a face or a profile whichever pair plays.
-                          dressedFigure("CutScenePlayer[2]", {A(-3, 5.5f), kEast}),
-                          partnerFigure("the partner's figure at the crack", {A(-1.9f, 5.6f), kWest}),
+                          // The couple talk before the crack, half turned to the room;
+                          // both views look from the room, either side of square on,
+                          // so each spouse shows a face whichever pair plays.
+                          dressedFigure("CutScenePlayer[2]", {A(-3, 5.5f), 50}),
+                          partnerFigure("the partner's figure at the crack", {A(-1.9f, 5.6f), 310}),
                           cameraAt("damage camera 1", A(-3.6f, 8.2f, 1.7f), A(-2.4f, 4.6f, 1.3f), true),
                           cameraAt("damage camera 2", A(-1.4f, 8.2f, 2.0f), A(-2.5f, 5.5f, 1.3f))});
     t.opening = longOpening(call("StartFunction"));

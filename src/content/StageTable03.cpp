@@ -126,7 +126,7 @@ StageTable stageTable03() {
                          {thing("the rent advert", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign)),
                           // Turned to each other from the advert, so the gate view
                           // shows each of them talking, not the back of a head.
-                          dressedFigure("CutScenePlayer[3]", {A(1, -5), 250}),
+                          dressedFigure("CutScenePlayer[3]", {A(1, -5), 200}),
                           partnerFigure("the partner's figure at the gate", {A(0, -5.4f), 70}),
                           cameraAt("gate camera", A(3, -8, 1.8f), A(1, -4.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));

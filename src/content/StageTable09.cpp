@@ -75,11 +75,11 @@ StageTable stageTable09() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("through D's window", {},
-                         {playerFigure("the player's figure at D's back door", {D(-14, -0.6f), 100}),
-                          partnerFigure("the partner's figure at D's back door", {D(-14.8f, -0.1f), 150}),
-                          // From the room through the garden door, clear of the
-                          // plant beside it, with the playground behind the couple.
-                          cameraAt("window camera", D(-9.8f, -0.9f, 1.7f), D(-15, -0.4f, 1.2f), true)});
+                         {playerFigure("the player's figure at D's back door", {D(-14.4f, -0.4f), 100}),
+                          partnerFigure("the partner's figure at D's back door", {D(-14, 0.8f), 150}),
+                          // From the room through the garden door, the plant beside
+                          // it just out of the picture, the couple side by side.
+                          cameraAt("window camera", D(-9.8f, -0.9f, 1.7f), D(-15, -1.2f, 1.2f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: Listen! The children are laughing outside.", "Husband: Let's go out. The flowers need water, too."};
 

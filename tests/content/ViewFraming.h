@@ -79,11 +79,11 @@ constexpr float kHeadHeight = 0.3f;
 // edge; nobody's head comes nearer the eye than an over-the-shoulder
 // distance; the speaker's head is between a wide shot's (a standing adult
 // an eighth of the frame tall) and a close-up's; a face turned further
-// than this from the camera is the back of the head.
+// than a little past profile shows the back of the head.
 constexpr float kNearShareMost = 0.02f;
 constexpr float kNearestHeadLeast = 1.5f;
 constexpr float kHeadShareLeast = 0.02f;
 constexpr float kHeadShareMost = 0.2f;
-constexpr float kFacingMost = 120.0f;
+constexpr float kFacingMost = 100.0f;
 
 }  // namespace bc::views
