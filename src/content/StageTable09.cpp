@@ -79,7 +79,7 @@ StageTable stageTable09() {
                           partnerFigure("the partner's figure at D's back door", {D(-14, 0.8f), 150}),
                           // From the room through the garden door, the plant beside
                           // it just out of the picture, the couple side by side.
-                          cameraAt("window camera", D(-9.8f, -0.9f, 1.7f), D(-15, -0.9f, 1.2f), true)});
+                          cameraAt("window camera", D(-10.4f, -1.2f, 1.7f), D(-15, -0.3f, 1.2f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: Listen! The children are laughing outside.", "Husband: Let's go out. The flowers need water, too."};
 
