@@ -2,8 +2,9 @@
 // Watches every frame of a play for the dialogue lines on screen (the
 // dialogue label while its panel is up, and the caption panel when it
 // quotes someone) and, for each frame a line is up over a lit screen,
-// whether its speaker is seen (SpeakerSight). Frames under a dark fade show
-// no one and are not judged.
+// whether its speaker is seen (SpeakerSight) and how the frame is composed
+// round the line (ViewFraming). Frames under a dark fade show no one and are
+// not judged.
 #include <map>
 #include <string>
 #include <vector>

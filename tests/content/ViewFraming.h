@@ -6,6 +6,8 @@
 // the frame, and which way the speaker faces.
 // A camera inside a box, over a child's head or behind a lamp post passes
 // the speaker rule and still shows the player a wall, hair or a pole.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
