@@ -75,11 +75,12 @@ StageTable stageTable09() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("through D's window", {},
-                         {playerFigure("the player's figure at D's back door", {D(-14.4f, -0.4f), 100}),
-                          partnerFigure("the partner's figure at D's back door", {D(-14, 0.8f), 150}),
-                          // From the room through the garden door, the plant beside
-                          // it just out of the picture, the couple side by side.
-                          cameraAt("window camera", D(-10.4f, -1.2f, 1.7f), D(-15, -0.3f, 1.2f), true)});
+                         {playerFigure("the player's figure at D's back door", {D(-14.6f, 0.6f), 110}),
+                          partnerFigure("the partner's figure at D's back door", {D(-13.6f, -0.4f), 335}),
+                          // From beside the garden door, the couple talking half
+                          // turned to it and the playground behind them. From the
+                          // room, the door's jambs and the plant by it fill the picture.
+                          cameraAt("window camera", D(-12.5f, 2.6f, 1.7f), D(-15.5f, -2.0f, 1.2f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: Listen! The children are laughing outside.", "Husband: Let's go out. The flowers need water, too."};
 
