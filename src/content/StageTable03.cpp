@@ -107,7 +107,7 @@ StageTable stageTable03() {
     t.rootChildren = {
         cameraAt("the call view", B(-4, 8, 1.6f), B(-6, 4.4f, 1.0f)),
         group("the rent advert shot", {},
-              {cameraAt("advert camera", A(1, -5.6f, 1.6f), A(1, -4.1f, 1.1f), true),
+              {cameraAt("advert camera", A(1.5f, -6.6f, 1.7f), A(1, -4.1f, 0.95f), true),
                thing("the rent advert, its price circled", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign))},
               false),
         group("the park shot", {}, {cameraAt("park camera", B(0, 32, 22), B(0, 0), true)}, false),
