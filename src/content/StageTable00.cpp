@@ -32,7 +32,11 @@ StageTable stageTable00() {
         gate,
         pavement,
         path,
-        finish("finalCheckPoint", "A's porch door", {A(0, 3), kNorth}, 1.0f),  // Talking, then Success
+        // Talking, then Success. The walking view would turn round in front
+        // of her and hang over her head against the house: from the garden
+        // path on, the porch view shows her go up to the door and tell Mom.
+        waking(finish("finalCheckPoint", "A's porch door", {A(0, 3), kNorth}, 1.0f),
+               {0, {{0.0, show(named("porch camera"))}}, {}}),
     };
 
     // The body rests its origin on the ground, so the sphere (and its solid
@@ -45,7 +49,7 @@ StageTable stageTable00() {
     PropSpec mom = figure("Mom at the kitchen table", {A(4.5f, 6.3f), kNorth}, Paint::Bystander);
     mom.children = {point("Mom's target on the table", {{0, 0, 0.5f}, 0})};
     mom.carries = {"PersonStand1"};
-    t.rootChildren = {ball, mom};
+    t.rootChildren = {ball, mom, cameraAt("porch camera", A(3.4f, 2.6f, 1.3f), A(0, 3.1f, 1.0f))};
 
     t.openingSet = group("the garden game", {},
                          {figure("kicking child 1", {A(-3, 0), kEast}, Paint::Child),

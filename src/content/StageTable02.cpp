@@ -37,7 +37,9 @@ StageTable stageTable02() {
 
     t.rootChildren = {
         group("speaker views", {},
-              {cameraAt("the customer's view", C(0.6f, 7.6f, 1.9f), C(0, 4.4f, 1.4f)),
+              // Over the dealer's shoulder from two metres back, so his
+              // shoulder stays at the frame's edge and the couple fills it.
+              {cameraAt("the customer's view", C(1.4f, 9.0f, 1.8f), C(0, 4.4f, 1.4f)),
                // Far enough behind the couple that their shoulders stay at the
                // edge of the frame and the dealer behind his desk fills it.
                cameraAt("the dealer's view", C(-1.6f, 2.2f, 1.9f), C(0, 7.3f, 1.5f))}),
@@ -52,10 +54,13 @@ StageTable stageTable02() {
     t.openingSet = group("the damaged house", {},
                          {thing("the cracked wall", {A(-3, 4.2f), 0}, boxLook({2, 2.5f, 0.05f}, Paint::Roof)),
                           thing("the leaking ceiling", {A(-3, 6, 2.9f), 0}, boxLook({2, 0.05f, 2}, Paint::Water)),
-                          dressedFigure("CutScenePlayer[2]", {A(-3, 5.5f), kSouth}),
-                          partnerFigure("the partner's figure at the crack", {A(-1.9f, 5.6f), 225}),
-                          cameraAt("damage camera 1", A(-1, 8, 1.7f), A(-3, 4.2f, 1.4f), true),
-                          cameraAt("damage camera 2", A(-5, 6.5f, 2.2f), A(-3, 5.5f, 1.2f))});
+                          // The couple talk before the crack, half turned to the room;
+                          // both views look from the room, either side of square on,
+                          // so each spouse shows a face whichever pair plays.
+                          dressedFigure("CutScenePlayer[2]", {A(-3, 5.5f), 50}),
+                          partnerFigure("the partner's figure at the crack", {A(-1.9f, 5.6f), 310}),
+                          cameraAt("damage camera 1", A(-3.6f, 8.2f, 1.7f), A(-2.4f, 4.6f, 1.3f), true),
+                          cameraAt("damage camera 2", A(-1.4f, 8.2f, 2.0f), A(-2.5f, 5.5f, 1.3f))});
     t.opening = longOpening(call("StartFunction"));
     t.opening.cues.push_back({5.0, hide(named("damage camera 1"))});
     t.opening.cues.push_back({5.0, show(named("damage camera 2"))});

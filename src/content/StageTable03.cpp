@@ -107,7 +107,7 @@ StageTable stageTable03() {
     t.rootChildren = {
         cameraAt("the call view", B(-4, 8, 1.6f), B(-6, 4.4f, 1.0f)),
         group("the rent advert shot", {},
-              {cameraAt("advert camera", A(1, -5.6f, 1.6f), A(1, -4.1f, 1.1f), true),
+              {cameraAt("advert camera", A(1.5f, -6.6f, 1.7f), A(1, -4.1f, 0.95f), true),
                thing("the rent advert, its price circled", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign))},
               false),
         group("the park shot", {}, {cameraAt("park camera", B(0, 32, 22), B(0, 0), true)}, false),
@@ -116,15 +116,18 @@ StageTable stageTable03() {
         parkingSign("B's Parking sign", B(34, 26)),
         group("the park's bystanders", {}, bystanders()),
         // The player's side speaks to this one (camera 0): over the partner's
-        // shoulder onto her face, not onto the back of her head.
-        joins(cameraAt("talk camera over the shoulder", B(-6.9f, 2.6f, 1.6f), B(-6, 6.4f, 1.45f)), &GameManager::lvl4TalkCams),
-        joins(cameraAt("talk camera on the partner", B(-6.8f, 6.8f, 1.4f), B(-6, 4.2f, 1.1f)), &GameManager::lvl4TalkCams),
+        // shoulder onto her face, not onto the back of her head; both stand
+        // off a pace to the side so the near shoulder stays at the edge.
+        joins(cameraAt("talk camera over the shoulder", B(-7.6f, 1.6f, 1.75f), B(-6, 6.4f, 1.45f)), &GameManager::lvl4TalkCams),
+        joins(cameraAt("talk camera on the partner", B(-7.4f, 8.4f, 1.6f), B(-6, 4.1f, 1.05f)), &GameManager::lvl4TalkCams),
     };
 
     t.openingSet = group("the rent advert at the gate", {},
                          {thing("the rent advert", {A(1, -4.1f, 0.7f), 0}, boxLook({0.6f, 0.8f, 0.05f}, Paint::Sign)),
-                          dressedFigure("CutScenePlayer[3]", {A(1, -5), kNorth}),
-                          partnerFigure("the partner's figure at the gate", {A(0, -5.4f), 30}),
+                          // Turned to each other from the advert, so the gate view
+                          // shows each of them talking, not the back of a head.
+                          dressedFigure("CutScenePlayer[3]", {A(1, -5), 200}),
+                          partnerFigure("the partner's figure at the gate", {A(0, -5.4f), 70}),
                           cameraAt("gate camera", A(3, -8, 1.8f), A(1, -4.5f, 1.2f), true)});
     t.opening = longOpening(call("StartFunction"));
     t.lines = {"Husband: The rent for that house is more than we have.",

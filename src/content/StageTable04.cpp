@@ -75,7 +75,9 @@ StageTable stageTable04() {
                             cameraAt("D's bedroom camera", D(-1, 4, 2), D(-3, 6.5f, 0.5f)),
                             cameraAt("D's kitchen camera", D(-1, -4, 2), D(-3, -7, 0.8f)),
                             cameraAt("D's dining-room camera", D(-6, -1, 2), D(-9, -5, 0.6f)),
-                            cameraAt("D's living-room camera", D(-6, 3, 1.8f), D(-8.5f, 6, 1.2f)),
+                            // From the side of the dealer and the couple facing him, so
+                            // both show their faces as they talk.
+                            cameraAt("D's living-room camera", D(-5.4f, 5.6f, 1.7f), D(-8.3f, 6.2f, 1.3f)),
                             withScripts(cameraAt("the rising shot", D(8, -5, 3), D(3, -2.5f, 1.2f)), {"videoCamera"})}};
     return t;
 }

@@ -75,9 +75,12 @@ StageTable stageTable09() {
 
     t.openingSetInTimeline = true;
     t.openingSet = group("through D's window", {},
-                         {playerFigure("the player's figure at D's back door", {D(-14, -0.6f), 100}),
-                          partnerFigure("the partner's figure at D's back door", {D(-14.8f, -0.1f), 200}),
-                          cameraAt("window camera", D(-11, 1, 1.7f), D(-18, -5, 0.6f), true)});
+                         {playerFigure("the player's figure at D's back door", {D(-14.6f, 0.6f), 110}),
+                          partnerFigure("the partner's figure at D's back door", {D(-13.6f, -0.4f), 335}),
+                          // From beside the garden door, the couple talking half
+                          // turned to it and the playground behind them. From the
+                          // room, the door's jambs and the plant by it fill the picture.
+                          cameraAt("window camera", D(-12.5f, 2.6f, 1.7f), D(-15.5f, -2.0f, 1.2f), true)});
     t.opening = shortOpening();
     t.lines = {"Wife: Listen! The children are laughing outside.", "Husband: Let's go out. The flowers need water, too."};
 

@@ -49,7 +49,7 @@ StageTable stageTable10() {
     caption.active = false;
     PropSpec search = group("the card search", {},
                             {cameraAt("the villa view", road(46, 86, 2.5f), road(40, 97, 3)),
-                             cameraAt("the apartment view", road(-57, 86, 2.5f), road(-50, 98, 6)),
+                             cameraAt("the apartment view", road(-62, 85, 2.0f), road(-50, 98, 6)),
                              cameraAt("the wallet close-up", D(-3.8f, 2.0f, 1.6f), D(-4.8f, 2.6f, 0.9f)), caption},
                             false);
     search.timeline = std::make_shared<TimelineSpec>(TimelineSpec{3.5,
@@ -71,8 +71,9 @@ StageTable stageTable10() {
         group("the trolley and the groceries", {},
               {thing("the parked trolley", {E(5, 4), 0}, boxLook({0.6f, 0.9f, 0.9f}, Paint::Prop)),
                thing("the groceries on the shelf", {E(0, 12.6f, 1.0f), 0}, boxLook({2, 0.4f, 0.4f}, Paint::Plant))}),
-        joins(cameraAt("deal camera on the client", E(-5, 9.5f, 1.7f), E(-6.5f, 8, 1.2f)), &GameManager::lvl10DealCams),
-        joins(cameraAt("deal camera on the shopkeeper", E(-6, 6.5f, 1.7f), E(-8.8f, 8, 1.4f)), &GameManager::lvl10DealCams),
+        // Each over the other's shoulder from two metres, onto the speaker's face.
+        joins(cameraAt("deal camera on the client", E(-10.1f, 10.0f, 1.8f), E(-6.5f, 8, 1.45f)), &GameManager::lvl10DealCams),
+        joins(cameraAt("deal camera on the shopkeeper", E(-5.4f, 6.0f, 1.75f), E(-8.8f, 8, 1.45f)), &GameManager::lvl10DealCams),
         // The staff at work, off the way from the trolleys to the shelf and the till.
         group("E's staff", {},
               {thing("E's bank counter", {E(-11.5f, 3.5f), 0}, boxLook({2.4f, 1.1f, 0.7f}, Paint::Wood)),

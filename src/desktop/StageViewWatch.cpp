@@ -17,17 +17,19 @@
 namespace bc::desktop {
 namespace {
 
-// A fade this dark hides the 3D view.
-constexpr float kDark = 0.5f;
+// A picture waits until no fade is this opaque: a fade half gone still
+// dims the whole view, and the lines that come up as a fade lifts would
+// be pictured under it.
+constexpr float kClear = 0.02f;
 // How long a moment waits for the screen to light up before it is taken
 // dark all the same (frames).
 constexpr int kLongestWait = 90;
 
 bool upOnScreen(const GameObject* o) { return o && !o->isPendingDestroy() && o->activeInHierarchy() && Canvas::isShown(*o); }
 
-bool darkens(const Image* fade) {
+bool dims(const Image* fade) {
     return fade && fade->enabled() && upOnScreen(&fade->gameObject()) &&
-           fade->color().a * CanvasGroup::alphaAt(fade->gameObject()) >= kDark;
+           fade->color().a * CanvasGroup::alphaAt(fade->gameObject()) >= kClear;
 }
 
 const GameManager* director(Engine& engine) {
@@ -72,9 +74,9 @@ std::string quotedSpeaker(const std::string& line) {
     return label;
 }
 
-bool StageViewWatch::screenIsDark() const {
+bool StageViewWatch::screenIsDimmed() const {
     const GameManager* d = director(engine_);
-    return d && (darkens(d->imageFade) || darkens(d->imageFade1));
+    return d && (dims(d->imageFade) || dims(d->imageFade1));
 }
 
 void StageViewWatch::afterFrame() {
@@ -93,8 +95,8 @@ void StageViewWatch::afterFrame() {
         waiting_.clear();
     }
     ++framesIn_;
-    const bool dark = screenIsDark();
-    if (!opened_ && (!dark || framesIn_ >= kLongestWait)) {
+    const bool dimmed = screenIsDimmed();
+    if (!opened_ && (!dimmed || framesIn_ >= kLongestWait)) {
         opened_ = true;
         take(stage_, "opening", "");
     }
@@ -104,7 +106,7 @@ void StageViewWatch::afterFrame() {
     // The same line shown again at once (by the other panel, or after a
     // blink) is the same picture.
     if (!waiting_.empty() && waiting_ == lastLine_) waiting_.clear();
-    if (!waiting_.empty() && (!dark || ++waitingFrames_ >= kLongestWait)) {
+    if (!waiting_.empty() && (!dimmed || ++waitingFrames_ >= kLongestWait)) {
         lastLine_ = waiting_;
         char moment[24];
         std::snprintf(moment, sizeof moment, "line-%02d", ++lines_);

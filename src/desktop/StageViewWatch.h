@@ -1,6 +1,6 @@
 #pragma once
 // Watches a stage played in the window for the moments worth a picture:
-// its opening view (the first lit frame of the stage), each dialogue line
+// its opening view (the first frame of the stage clear of fades), each dialogue line
 // as it comes up (the dialogue label, and the caption panel when it quotes
 // someone) and its success panel. Each picture is asked of the window's
 // screenshots after a frame and written with the next frame drawn, as
@@ -43,7 +43,7 @@ private:
     };
     void take(int stage, const std::string& moment, const std::string& text);
     void watchLine(Source& source, const std::string& text);
-    bool screenIsDark() const;
+    bool screenIsDimmed() const;  // a fade over the view, even a lifting one
 
     Engine& engine_;
     std::string folder_;

@@ -1,5 +1,7 @@
 #include "LineViewWatch.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "director/GameManager.h"
@@ -74,17 +76,26 @@ void LineViewWatch::judge(Source& source, int stage, const std::string& text, bo
         lines_.push_back(line);
     }
     LineSeen& line = lines_[source.entry];
-    if (!line.known() || screenIsDark(engine_)) return;
+    if (screenIsDark(engine_)) return;
+    if (!line.known()) {
+        measureFraming(line, nullptr);
+        return;
+    }
     std::optional<ScreenRect> panel;
     if (upOnScreen(d.discusionbackground)) panel = UiRect::rectOf(*d.discusionbackground);
     // The best view of the person over all their figures shown now.
     Sight best;
+    const Figure* bestFigure = nullptr;
     best.why = "the " + line.person + " is not in the scene";
     for (const Figure& f : speaker.figures) {
         Sight s = sight_.look(f.head, *f.own, panel);
-        if (s.seen || best.camera.empty()) best = s;
+        if (s.seen || best.camera.empty()) {
+            best = s;
+            bestFigure = &f;
+        }
         if (s.seen) break;
     }
+    measureFraming(line, best.seen ? bestFigure : nullptr);
     if (best.camera.empty()) {
         Sight none = sight_.look({0, 0, 0}, d.gameObject());
         best.camera = none.camera;
@@ -95,6 +106,55 @@ void LineViewWatch::judge(Source& source, int stage, const std::string& text, bo
         line.unseenCamera = best.camera;
         line.why = best.why;
     }
+}
+
+// A line whose speaker is known is framed for that speaker when seen;
+// every line, for the things near the eye.
+void LineViewWatch::measureFraming(LineSeen& line, const Figure* seenSpeaker) {
+    SpeakerPose pose;
+    if (seenSpeaker) pose = {seenSpeaker->head, seenSpeaker->own->transform().forward()};
+    const Framing f = framing_.measure(seenSpeaker ? &pose : nullptr);
+    if (f.camera.empty()) return;
+    Framing& w = line.worst;
+    if (w.camera.empty()) w.camera = f.camera;
+    if (f.nearShare > w.nearShare || (f.nearShare == w.nearShare && f.nearestThing < w.nearestThing)) {
+        w.nearShare = f.nearShare;
+        w.nearestThing = f.nearestThing;
+        w.thing = f.thing;
+    }
+    if (f.nearestHead < w.nearestHead) {
+        w.nearestHead = f.nearestHead;
+        w.head = f.head;
+    }
+    if (seenSpeaker) {
+        line.headShareLeast = std::min(line.headShareLeast, f.headShare);
+        w.headShare = std::max(w.headShare, f.headShare);
+        w.facing = std::max(w.facing, f.facing);
+    }
+    const std::string why = framingFault(f, seenSpeaker != nullptr);
+    if (why.empty() || line.badlyFramed++ > 0) return;
+    line.badCamera = f.camera;
+    line.badWhy = why;
+}
+
+std::string LineViewWatch::framingReport() const {
+    std::ostringstream out, bad;
+    out << "framing by line (worst frame): camera, nearest thing in the picture and the share within "
+        << kNearThing << " m, nearest head, speaker's head share, facing:\n";
+    char row[400];
+    for (const LineSeen& l : lines_) {
+        const Framing& w = l.worst;
+        std::snprintf(row, sizeof row, "  %2d %-30.30s %-30.30s %5.2f m %-24.24s %3.0f %% | %5.2f m %-24.24s | %4.1f-%4.1f %% | %3.0f deg\n",
+                      l.stage, l.text.c_str(), w.camera.c_str(), std::min(w.nearestThing, 99.0f), w.thing.c_str(),
+                      w.nearShare * 100, std::min(w.nearestHead, 99.0f), w.head.c_str(),
+                      l.headShareLeast > 1 ? 0.0f : l.headShareLeast * 100, w.headShare * 100, w.facing);
+        out << row;
+        if (!l.framedWell())
+            bad << "  stage " << l.stage << ", \"" << l.text << "\": camera \"" << l.badCamera << "\", " << l.badWhy << " ("
+                << l.badlyFramed << " frames)\n";
+    }
+    out << "badly framed lines:\n" << bad.str();
+    return out.str();
 }
 
 std::string LineViewWatch::report() const {

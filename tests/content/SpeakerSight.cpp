@@ -19,10 +19,12 @@ bool isAmongOwn(const GameObject& o, const GameObject& root) {
     return false;
 }
 
-// The drawn primitive as a solid: boxes and cylinders by their box, capsules
-// and spheres as the round shapes they are. Planes are ground and floors,
-// only ever seen from above: they hide nothing standing on them.
-bool solidOf(const MeshRenderer& r, ColliderShape& out) {
+}  // namespace
+
+// Boxes and cylinders by their box, capsules and spheres as the round
+// shapes they are. Planes are ground and floors, only ever seen from above:
+// they hide nothing standing on them.
+bool drawnSolid(const MeshRenderer& r, ColliderShape& out) {
     const Transform& t = r.transform();
     const Vec3 s = glm::abs(t.lossyScale());
     switch (r.shape()) {
@@ -45,8 +47,6 @@ bool solidOf(const MeshRenderer& r, ColliderShape& out) {
     }
     return false;
 }
-
-}  // namespace
 
 Vec3 headOf(const MeshRenderer& body) {
     const Transform& t = body.transform();
@@ -74,7 +74,7 @@ const MeshRenderer* SpeakerSight::blocker(const Vec3& eye, const Vec3& head, con
         if (r->gameObject().isDestroyed() || !r->visible() || r->color().a < 0.999f) continue;
         if (isAmongOwn(r->gameObject(), own)) continue;
         ColliderShape solid;
-        if (!solidOf(*r, solid)) continue;
+        if (!drawnSolid(*r, solid)) continue;
         float at = 0;
         Vec3 normal;
         if (rayHitsShape(solid, eye, direction, best, &at, &normal) && at < best) {

@@ -17,9 +17,14 @@ namespace bc {
 class Engine;
 class GameObject;
 class MeshRenderer;
+struct ColliderShape;
 }  // namespace bc
 
 namespace bc::views {
+
+// The drawn primitive as a solid, when it can hide anything (planes, the
+// ground and floors, cannot).
+bool drawnSolid(const MeshRenderer& r, ColliderShape& out);
 
 // Where a drawn figure's head is: seven tenths of the way from the middle
 // of its body to its top (1.53 m on a 1.8 m adult, 1.02 m on the child).

@@ -11,6 +11,7 @@
 //
 // On failure the test names the stage, the line and the camera; the full
 // report (per stage, lines checked and failing) is printed on every run.
+// A second test holds every line's frames to a talking distance.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -81,6 +82,20 @@ TEST_P(SpeakersInView, EveryLineOfTheStagesShowsItsSpeaker) {
                                 << (l.frames == 0 ? " (shown only while the screen is dark)"
                                                   : " from camera \"" + l.unseenCamera + "\": " + l.why);
     }
+}
+
+// The same play, for how each line's frames are composed (ViewFraming):
+// seeing the speaker is not enough when the eye hangs over someone's head,
+// a lamp post or a shoulder fills the picture, or the speaker shows only
+// the back of the head.
+TEST_P(SpeakersInView, EveryLineIsFramedAtATalkingDistance) {
+    const int pair = GetParam();
+    const WatchedPlay play(pair);
+    ASSERT_EQ(play.status, 0) << play.out.str();
+    std::cout << "pair " << pair << ":\n" << play.watch->framingReport();
+    for (const auto& l : play.watch->lines())
+        EXPECT_TRUE(l.framedWell()) << "stage " << l.stage << ", \"" << l.text << "\": camera \"" << l.badCamera << "\", "
+                                    << l.badWhy;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPairs, SpeakersInView, ::testing::Values(0, 1),
