@@ -65,7 +65,8 @@ void MainSceneBuilder::buildProps() {
         level2(place);
     }
     // [6] to [10] the storm's dressing; the leaves and the branch can be lifted.
-    level2(prop(thing("puddles", {A(2, -1), 0}, groundLook(4, 3, Paint::Water), false), nullptr, -1));
+    // Just over the wet lawn below, so the two never flicker into each other.
+    level2(prop(thing("puddles", {A(2, -1, 0.012f), 0}, groundLook(4, 3, Paint::Water), false), nullptr, -1));
     PropSpec leaves = thing("leaf piles", {A(-3, -1), 0}, boxLook({1.2f, 0.3f, 1.0f}, Paint::Plant), false);
     leaves.solid = true;
     leaves.tag = "drag";

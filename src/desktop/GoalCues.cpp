@@ -11,7 +11,9 @@
 #include "platform/MeshRenderer.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/TouchSelection.h"
 #include "world/EnableDisableObjects.h"
+#include "world/Grabber.h"
 #include "world/HandObjects.h"
 
 namespace bc::desktop {
@@ -45,30 +47,44 @@ float goalReach(const GameObject& goal) {
     return 0.8f;
 }
 
-// The footprint of the shapes drawn at or under an object: its centre on
-// the ground and the radius that rings it.
-bool cueFootprint(const GameObject& object, Vec3& centre, float& radius) {
-    Vec3 lo(1e9f), hi(-1e9f);
+// The world box of the shapes drawn at or under an object, and the world
+// matrix of the first of them (the piece's own shape, turned as it is).
+bool cueBox(const GameObject& object, Vec3& lo, Vec3& hi, glm::mat4* first = nullptr) {
+    lo = Vec3(1e9f);
+    hi = Vec3(-1e9f);
     bool any = false;
     auto visit = [&](const GameObject& o, auto& self) -> void {
         if (!o.activeInHierarchy()) return;
         if (const auto* mesh = o.getComponent<MeshRenderer>(); mesh && mesh->enabled()) {
             const glm::mat4 m = worldMatrix(o.transform());
-            for (float x : {-0.5f, 0.5f})
-                for (float z : {-0.5f, 0.5f}) {
-                    const Vec3 p(m * glm::vec4(x, -0.5f, z, 1));
-                    lo = glm::min(lo, p);
-                    hi = glm::max(hi, p);
-                }
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 p(m * glm::vec4((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f, 1));
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            if (first && !any) *first = m;
             any = true;
         }
         for (const GameObject* child : o.children()) self(*child, self);
     };
     visit(object, visit);
-    if (!any) return false;
+    return any;
+}
+
+// The footprint of the shapes drawn at or under an object: its centre on
+// the ground and the radius that rings it.
+bool cueFootprint(const GameObject& object, Vec3& centre, float& radius) {
+    Vec3 lo, hi;
+    if (!cueBox(object, lo, hi)) return false;
     centre = {(lo.x + hi.x) / 2, lo.y, (lo.z + hi.z) / 2};
     radius = std::max(0.4f, std::hypot(hi.x - lo.x, hi.z - lo.z) / 2 + 0.25f);
     return true;
+}
+
+// A tap reaches the object: its solid collider is there and switched on.
+bool liveCollider(const GameObject& object) {
+    const auto* c = object.getComponent<Collider>();
+    return c && !c->isDestroyed() && c->enabled() && !c->isTrigger();
 }
 
 bool isPickUpSpot(const GameObject& spot) {
@@ -121,6 +137,27 @@ void GoalCues::notice(const Goal& gone, const Engine& engine) {
     bursts_.push_back({gone.at, gone.radius, gone.colour, engine.time().time});
 }
 
+void GoalCues::findPieces(const Engine& engine) {
+    pieces_.clear();
+    const auto* grabber = engine.findObjectOfType<Grabber>();
+    const GameObject* held = grabber ? grabber->selectedObject : nullptr;
+    const std::uint64_t heldNow = held && !held->isDestroyed() ? held->id() : 0;
+    // Lifted and set down again: that one is tidied away.
+    if (held_ && held_ != heldNow) tidied_.push_back(held_);
+    held_ = heldNow;
+    auto add = [&](const GameObject& o, glm::vec4 colour, bool lifted) {
+        Piece p{Vec3(0), Vec3(0), glm::mat4(1.0f), colour, lifted};
+        if (cueBox(o, p.lo, p.hi, &p.shape)) pieces_.push_back(p);
+    };
+    for (const TouchSelection* touch : engine.findObjectsOfType<TouchSelection>())
+        if (touch->isSelectable() && liveCollider(touch->gameObject())) add(touch->gameObject(), kTapColour, false);
+    for (const GameObject* o : engine.findAllWithTag("drag")) {
+        if (!o->activeInHierarchy() || !liveCollider(*o)) continue;
+        if (std::find(tidied_.begin(), tidied_.end(), o->id()) != tidied_.end()) continue;
+        add(*o, kLiftColour, o->id() == heldNow);
+    }
+}
+
 void GoalCues::update(Engine& engine) {
     reached_.clear();
     std::vector<Goal> now;
@@ -128,6 +165,8 @@ void GoalCues::update(Engine& engine) {
     if (engine.scenes().loadCount() != loadSeen_) {
         loadSeen_ = engine.scenes().loadCount();
         bursts_.clear();
+        tidied_.clear();
+        held_ = 0;
     } else {
         for (const Goal& was : goals_)
             if (std::none_of(now.begin(), now.end(), [&](const Goal& g) { return g.object.id == was.object.id; }))
@@ -145,6 +184,7 @@ void GoalCues::update(Engine& engine) {
                 items_.push_back({engine.handleOf(item), centre, radius, g.colour, false});
         }
     }
+    findPieces(engine);
     const double time = engine.time().time;
     std::erase_if(bursts_, [time](const Burst& b) { return time - b.began > kBurstSeconds; });
 }
@@ -165,6 +205,7 @@ void GoalCues::addTo(std::vector<DrawItem>& out, double now) const {
         }
     }
     for (const Goal& item : items_) addGroundRing(item.at, item.radius * (1.0f + 0.06f * breathe), item.colour, -t * 1.2f, out);
+    addPieceCues(out, t, breathe);
     for (const Burst& b : bursts_) {
         const float age = std::clamp(static_cast<float>(now - b.began) / kBurstSeconds, 0.0f, 1.0f);
         const float fade = 1 - age;
@@ -178,6 +219,22 @@ void GoalCues::addTo(std::vector<DrawItem>& out, double now) const {
             const Vec3 p = b.at + Vec3(std::cos(angle) * out_, up, std::sin(angle) * out_);
             out.push_back({Shape::Box, cueMatrix(p, angle + age * 6, Vec3(0.16f * fade + 0.04f)), cueFaded(k % 2 ? b.colour : white, fade)});
         }
+    }
+}
+
+void GoalCues::addPieceCues(std::vector<DrawItem>& out, float t, float breathe) const {
+    for (const Piece& p : pieces_) {
+        const Vec3 size = p.hi - p.lo;
+        const float radius = std::max(0.4f, std::hypot(size.x, size.z) / 2 + 0.2f) * (1.0f + 0.05f * breathe);
+        // A lifted thing's ring waits on the lawn, where a tap sets it down.
+        const Vec3 ground((p.lo.x + p.hi.x) / 2, p.held ? Grabber::kDroppedHeight : p.lo.y, (p.lo.z + p.hi.z) / 2);
+        addGroundRing(ground, radius, p.colour, t * 1.1f, out);
+        out.push_back({Shape::Cylinder, cueMatrix(ground + Vec3(0, 0.03f, 0), 0, {radius * 2, 0.01f, radius * 2}),
+                       cueFaded(p.colour, 0.12f + 0.1f * breathe)});
+        // The glow: a soft shell a little larger than the piece's own shape, breathing with the ring.
+        const Vec3 own(glm::length(Vec3(p.shape[0])), glm::length(Vec3(p.shape[1])), glm::length(Vec3(p.shape[2])));
+        const Vec3 grow = (own + Vec3(0.08f + 0.06f * breathe)) / glm::max(own, Vec3(1e-4f));
+        out.push_back({Shape::Box, glm::scale(p.shape, grow), cueFaded(p.colour, 0.1f + 0.12f * breathe)});
     }
 }
 

@@ -6,7 +6,12 @@
 // before the lift); and, when the player reaches a goal, a burst at the
 // goal: a flash, a ring running out over the ground and sparks. Goals are
 // what carries a minimap marker; pick-ups the spots tagged for lifting.
+// The pieces of the touch tasks glow in a ring of their own: a piece that
+// a tap selects while its collider lets it (the furniture being coloured,
+// one after the other), and the loose things a tap lifts ("drag") until
+// they have been lifted and set down once.
 // Plain geometry over the scene, tested without a window.
+#include <cstdint>
 #include <vector>
 
 #include "desktop/WorldRenderer.h"
@@ -17,6 +22,8 @@ namespace bc::desktop {
 class GoalCues {
 public:
     static constexpr float kBurstSeconds = 0.9f;
+    static constexpr glm::vec4 kTapColour{1.0f, 0.9f, 0.3f, 1.0f};   // a piece to tap, as the touch markers
+    static constexpr glm::vec4 kLiftColour{0.75f, 1.0f, 0.95f, 1.0f};  // a loose thing to lift
 
     struct Reached {
         Vec3 at;
@@ -44,12 +51,23 @@ private:
         glm::vec4 colour;
         double began;
     };
+    struct Piece {
+        Vec3 lo, hi;        // its drawn box in the world
+        glm::mat4 shape;    // the world matrix of its own shape, for the glow round it
+        glm::vec4 colour;
+        bool held;  // lifted: its ring waits on the ground under it
+    };
     void findGoals(const Engine& engine, std::vector<Goal>& out) const;
     void notice(const Goal& gone, const Engine& engine);
+    void findPieces(const Engine& engine);
+    void addPieceCues(std::vector<DrawItem>& out, float t, float breathe) const;
 
     int loadSeen_ = -1;
     std::vector<Goal> goals_;
     std::vector<Goal> items_;  // things to pick up, ringed in their spot's colour
+    std::vector<Piece> pieces_;
+    std::vector<std::uint64_t> tidied_;  // loose things lifted and set down again this load
+    std::uint64_t held_ = 0;             // the loose thing lifted, by object id
     std::vector<Burst> bursts_;
     std::vector<Reached> reached_;
 };

@@ -11,6 +11,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "platform/SpriteRenderer.h"
 
 namespace bc::desktop {
 namespace {
@@ -106,6 +107,13 @@ void ModelScene::update(Engine& engine, float dt) {
         const glm::mat4 feet = glm::translate(glm::mat4(1.0f), Vec3(m * glm::vec4(0, -halfHeight(mesh->shape()), 0, 1))) *
                                glm::mat4(glm::mat3(withoutScale(m)));
         addPerson(*object, *kind, entry, feet, dt);
+    }
+    // A shown picture with a prop role (a fallen thing put back in its
+    // place) stands as its model, on the ground at the picture's pose.
+    for (Component* c : engine.componentsOfType(SpriteRenderer::staticType())) {
+        const auto* sprite = static_cast<const SpriteRenderer*>(c);
+        if (sprite->isDestroyed() || !sprite->visible()) continue;
+        if (const models::PropRole* role = roleOf(sprite->gameObject())) pending_.push_back({&sprite->gameObject(), nullptr, role});
     }
     // After the people, so a prop in a hand follows this frame's hand bone.
     for (const PendingProp& prop : pending_) addProp(prop, &engine.log());
@@ -223,7 +231,7 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
     FittedProp& fitted = fittedProps_[prop.object->id()];
     fitted.frame = frame_;
     const glm::mat4 shapeWorld = worldMatrix(prop.object->transform());
-    const glm::vec4 paint(linearPaint(prop.mesh->color()), 1.0f);
+    const glm::vec4 paint(linearPaint(prop.mesh ? prop.mesh->color() : Color{}), 1.0f);
     // Most shapes never move: their copies are fitted once (and painted
     // again when the player colours them).
     if (fitted.instances.empty() || prop.role->pulses || shapeWorld != fitted.shapeWorld || paint != fitted.instances.front().paint) {
@@ -234,7 +242,7 @@ void ModelScene::addProp(const PendingProp& prop, DebugLog* log) {
         fitted.instances.clear();
         const Bounds model{entry.model.boundsMin, entry.model.boundsMax};
         fitted_.clear();
-        fitProp(prop.role->fit, shapeWorld, unitBounds(prop.mesh->shape()), model, fitted_);
+        fitProp(prop.role->fit, shapeWorld, prop.mesh ? unitBounds(prop.mesh->shape()) : Bounds{}, model, fitted_);
         if (prop.role->pulses) {
             // About the copy's own middle, a tenth larger and back a little over once a second.
             const float grow = 1.0f + 0.1f * (0.5f + 0.5f * std::sin(static_cast<float>(now_) * 2 * kPi * 1.2f));

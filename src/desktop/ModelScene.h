@@ -56,8 +56,8 @@ struct StaticBatch {
 // Animator and their real speed, turns the cars' wheels and doors, and
 // moves the hand props to the hand bone. The shapes whose object has a
 // prop role (buildings, furniture, the city) become copies of their
-// static model, batched by model; where the model cannot be loaded the
-// shape stays.
+// static model, batched by model, and so do the shown pictures (sprites)
+// with one; where the model cannot be loaded the shape stays.
 class ModelScene {
 public:
     explicit ModelScene(ModelLibrary& library) : library_(library) {}
@@ -96,7 +96,7 @@ private:
 
     struct PendingProp {
         const GameObject* object;
-        const MeshRenderer* mesh;
+        const MeshRenderer* mesh;  // null for a picture: a point on the ground, unpainted
         const models::PropRole* role;
     };
 

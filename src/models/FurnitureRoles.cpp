@@ -88,6 +88,8 @@ std::span<const PropRole> furnitureRoles() {
         {"storm place 3", "lantern", Native},
         {"storm place 4", "bird_house", Native},
         {"leaf piles", "leaf_pile", Box},
+        {"wet ground", "wet_ground", Box},
+        {"puddles", "puddles", Box},
         {"broken branch", "broken_branch", Box},
         // What the family holds.
         {"cup in the hand of pair 0", "teacup", Box},
@@ -168,6 +170,12 @@ std::span<const PropRole> furnitureRoles() {
         {"E's entrance plant west", "potted_plant", Native},
         {"E's entrance plant east", "potted_plant", Native},
         {"cash on E's counter", "cash", Native},
+        {"E's checkout", "checkout_facing_east", Native},
+        {"A's open suitcase", "suitcase_open", Native},
+        {"D's suitcase by the wardrobe", "suitcase", Native},
+        {"D's suitcase by the window", "suitcase", Native},
+        // Stage 10: the card lies on the bedside table, where the search ends.
+        {"the bank card", "bank_card", Box},
     };
     return roles;
 }

@@ -1,6 +1,8 @@
 // The story's scripts in the real game scene: the home tasks wired to the
 // scene's objects, the dealer's script, the garden-path band, and every
 // story button and touch bound to an operation that exists.
+#include <cmath>
+
 #include "GameSceneFixture.h"
 #include "director/ScriptLinks.h"
 #include "platform/Animator.h"
@@ -70,6 +72,24 @@ TEST_F(StoryPlacement, PaintingTheBenchLeavesTheOtherWoodAlone) {
     h.SetTexture(2);
     EXPECT_EQ(surface(h.model[4]), h.modelColors[4].colors[2]);
     EXPECT_EQ(surface(object("A's porch bench")), porch);
+}
+
+// "My bank card isn't in the wallet... maybe by the bed?": the card lies on
+// the bedside table the search sends the player to, not in the air over it.
+TEST_F(StoryPlacement, TheBankCardLiesOnTheBedsideTableByTheSearchsLastSpot) {
+    ASSERT_TRUE(loadStage(10)) << lastLog();
+    const bc::GameObject* card = object("the bank card");
+    const bc::GameObject* table = object("the bedside table");
+    ASSERT_TRUE(card && table);
+    const bc::Vec3 c = card->transform().position(), cs = card->transform().lossyScale();
+    const bc::Vec3 t = table->transform().position(), ts = table->transform().lossyScale();
+    EXPECT_NEAR(c.y - cs.y / 2, t.y + ts.y / 2, 0.01f) << "on the table's top";
+    EXPECT_LT(std::abs(c.x - t.x) + cs.x / 2, ts.x / 2);
+    EXPECT_LT(std::abs(c.z - t.z) + cs.z / 2, ts.z / 2);
+    const bc::GameObject* spot = gm().levels[10]->child(0)->child(1);
+    EXPECT_EQ(spot->name(), "D's bedroom, before the bedside table");
+    const bc::Vec3 s = spot->transform().position();
+    EXPECT_LT(std::hypot(s.x - c.x, s.z - c.z), 1.5f) << "within reach of where the card is found";
 }
 
 TEST_F(StoryPlacement, TheDealersScriptHoldsHisAnimatorAndSetsThePhonePoseWhenItWakes) {

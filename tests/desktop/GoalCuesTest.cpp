@@ -10,8 +10,11 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
+#include "platform/TouchSelection.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "world/EnableDisableObjects.h"
+#include "world/Grabber.h"
 
 namespace bc::desktop {
 namespace {
@@ -35,18 +38,34 @@ protected:
         }
         return g;
     }
-    // The items drawn in the goal's colour lying on the ground `radius` from `centre`.
-    int ringAround(Vec3 centre, float radius) {
+    // The items drawn in the colour lying on the ground (at `groundY`) `radius` from `centre`.
+    int ringAround(Vec3 centre, float radius, glm::vec4 colour = {kGoalColour.r, kGoalColour.g, kGoalColour.b, 1},
+                   float groundY = 0) {
         std::vector<DrawItem> items;
         cues.addTo(items, engine.time().time);
         int n = 0;
         for (const DrawItem& d : items) {
             const Vec3 p(d.model[3]);
             const float off = std::hypot(p.x - centre.x, p.z - centre.z);
-            const bool goalColour = std::abs(d.color.r - kGoalColour.r) < 1e-3f && std::abs(d.color.b - kGoalColour.b) < 1e-3f;
-            if (goalColour && d.shape == Shape::Box && p.y < 0.1f && std::abs(off - radius) < radius * 0.15f) ++n;
+            const bool sameColour = std::abs(d.color.r - colour.r) < 1e-3f && std::abs(d.color.b - colour.b) < 1e-3f;
+            if (sameColour && d.shape == Shape::Box && std::abs(p.y - groundY) < 0.1f && std::abs(off - radius) < radius * 0.15f) ++n;
         }
         return n;
+    }
+    // The most segments of a ring in the colour round `centre`, whatever its radius.
+    int bestRing(Vec3 centre, glm::vec4 colour, float groundY = 0) {
+        int best = 0;
+        for (float r = 0.4f; r < 2.0f; r += 0.05f) best = std::max(best, ringAround(centre, r, colour, groundY));
+        return best;
+    }
+    // A box lying on the ground at `at`, `size` large, its shape on the object itself.
+    GameObject& piece(const char* name, Vec3 at, Vec3 size) {
+        GameObject& o = engine.createObject(name);
+        o.transform().setPosition(at + Vec3(0, size.y / 2, 0));
+        o.transform().setLocalScale(size);
+        o.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("piece", Color{0.9f, 0.9f, 0.9f, 1}));
+        o.addComponent<BoxCollider>();
+        return o;
     }
     int flashes() {
         std::vector<DrawItem> items;
@@ -145,6 +164,68 @@ TEST_F(GoalCuesTest, WhatAPickUpSpotHandsOverIsRingedWhileTheSpotShows) {
         engine.destroy(&box);
         engine.step();
     }
+}
+
+TEST_F(GoalCuesTest, APieceToTapGlowsWhileATapCanSelectIt) {
+    enum class Then { Stays, ColliderOff, ColliderGone, Hidden, Unbound };
+    struct Case {
+        const char* what;
+        Then then;
+        bool glows;
+    };
+    const Case cases[] = {
+        {"its turn: the collider on", Then::Stays, true},
+        {"not its turn yet: the collider off", Then::ColliderOff, false},
+        {"done: the collider removed", Then::ColliderGone, false},
+        {"its set hidden", Then::Hidden, false},
+        {"bound to nothing", Then::Unbound, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cues = GoalCues{};
+        GameObject& sofa = piece(c.what, {-9, 0, 6}, {2.2f, 0.8f, 0.9f});
+        auto& touch = sofa.addComponent<TouchSelection>();
+        if (c.then != Then::Unbound) touch.bind([] {}, "SelectModel(0)");
+        switch (c.then) {
+            case Then::ColliderOff: sofa.getComponent<BoxCollider>()->setEnabled(false); break;
+            case Then::ColliderGone: engine.destroy(sofa.getComponent<BoxCollider>()); break;
+            case Then::Hidden: sofa.setActive(false); break;
+            default: break;
+        }
+        engine.step();
+        cues.update(engine);
+        EXPECT_EQ(bestRing({-9, 0, 6}, GoalCues::kTapColour) >= 12, c.glows);
+        engine.destroy(&sofa);
+        engine.step();
+    }
+}
+
+TEST_F(GoalCuesTest, ALooseThingGlowsUntilItHasBeenLiftedAndSetDown) {
+    GameObject& leaves = piece("leaf piles", {-3, 0, -1}, {1.2f, 0.3f, 1.0f});
+    GameObject& branch = piece("broken branch", {8, 0, -4}, {2.0f, 0.2f, 0.2f});
+    piece("a bench, not loose", {0, 0, 8}, {1.6f, 0.45f, 0.5f});
+    leaves.setTag("drag");
+    branch.setTag("drag");
+    auto& grabber = engine.createObject("overhead camera").addComponent<Grabber>();
+    cues.update(engine);
+    EXPECT_GE(bestRing({-3, 0, -1}, GoalCues::kLiftColour), 12);
+    EXPECT_GE(bestRing({8, 0, -4}, GoalCues::kLiftColour), 12);
+    EXPECT_EQ(bestRing({0, 0, 8}, GoalCues::kLiftColour), 0);
+
+    // Lifted: the ring waits on the lawn under it, where a tap sets it down.
+    grabber.selectedObject = &leaves;
+    leaves.transform().setPosition({1, Grabber::kLiftedHeight, 2});
+    cues.update(engine);
+    EXPECT_GE(bestRing({1, 0, 2}, GoalCues::kLiftColour, Grabber::kDroppedHeight), 12);
+
+    // Set down: tidied, its cue goes; the branch still waits.
+    grabber.selectedObject = nullptr;
+    leaves.transform().setPosition({1, Grabber::kDroppedHeight, 2});
+    cues.update(engine);
+    EXPECT_EQ(bestRing({1, 0, 2}, GoalCues::kLiftColour), 0);
+    EXPECT_GE(bestRing({8, 0, -4}, GoalCues::kLiftColour), 12);
+    cues.update(engine);
+    EXPECT_EQ(bestRing({1, 0, 2}, GoalCues::kLiftColour), 0) << "for good";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/SpriteRenderer.h"
 
 namespace bc::desktop {
 namespace {
@@ -193,6 +194,34 @@ TEST_F(PropModels, AMissingModelLeavesTheShapeDrawn) {
     scene.update(engine, 0.016f);
     EXPECT_FALSE(scene.replaces(wall));
     EXPECT_EQ(copies(scene), 0u);
+}
+
+TEST_F(PropModels, APictureWithARoleStandsAsItsModelOnlyWhileItShows) {
+    ModelLibrary library(BC_MODELS_DIR, false);
+    ModelScene scene(library);
+    // A place of stage 1: its picture switched on once the flower pot is back.
+    GameObject& place = engine.createObject("storm place 0");
+    place.transform().setLocalPosition({-2, 0, 3});
+    auto& picture = place.addComponent<SpriteRenderer>();
+    picture.setEnabled(false);
+    GameObject& plain = engine.createObject("a picture without a role");
+    plain.addComponent<SpriteRenderer>();
+    scene.update(engine, 0.016f);
+    EXPECT_EQ(copies(scene), 0u) << "not placed yet";
+    EXPECT_FALSE(scene.replaces(place));
+
+    picture.setEnabled(true);
+    scene.update(engine, 0.016f);
+    EXPECT_TRUE(scene.replaces(place)) << "the model, not a flat picture";
+    EXPECT_FALSE(scene.replaces(plain));
+    ASSERT_EQ(copies(scene), 1u);
+    for (const StaticBatch& b : scene.statics())
+        for (const StaticInstance& s : b.instances) {
+            EXPECT_NEAR(s.bounds.lo.y, 0, 1e-3f) << "standing on the ground";
+            EXPECT_NEAR((s.bounds.lo.x + s.bounds.hi.x) / 2, -2, 0.2f);
+            EXPECT_NEAR((s.bounds.lo.z + s.bounds.hi.z) / 2, 3, 0.2f);
+            EXPECT_GT(s.bounds.hi.y, 0.2f) << "a pot's own height, not flattened";
+        }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST(FurnitureModels, HaveTheirRealSize) {
         {"bank_card", {0.086f, 0.005f, 0.054f}}, {"moving_box", {0.6f, 0.5f, 0.6f}},
         {"family_photo", {0.4f, 0.3f, 0.034f}}, {"toolbox", {0.6f, 0.3f, 0.3f}},
         {"hammer", {0.3f, 0.05f, 0.08f}},      {"football", {0.4f, 0.4f, 0.4f}},
+        {"suitcase", {0.455f, 0.735f, 0.255f}}, {"puddles", {3.1f, 0.008f, 2.47f}},
     };
     for (const Case& c : cases) {
         const Model& m = loaded(c.model);

@@ -1,7 +1,7 @@
 // The gardens and the park: benches, the playground frame and the swing,
 // the fountain, flower beds, shrubs, pots and plants, the garden table
 // and chairs, and the garden things the storm knocks over (each upright
-// and lying), the leaves and the broken branch.
+// and lying), the leaves and the broken branch, the wet lawn and its puddles.
 #include <cmath>
 
 #include "FurnitureFamilies.h"
@@ -233,6 +233,34 @@ Piece brokenBranch() {
     return p;
 }
 
+// The night's rain on a lawn `w` by `d`: the grass darker where it is
+// soaked, with glossy patches where the water stands.
+Piece wetGround(float w, float d) {
+    Piece p("wet_ground");
+    p.box(rgb(62, 112, 58), {0, 0.003f, 0}, {w, 0.006f, d});
+    const glm::vec4 sheen = rgb(112, 150, 138);
+    for (int k = 0; k < 9; ++k) {
+        // Spread over the lawn in a fixed scatter, no two alike.
+        const float x = w * (std::fmod(0.37f * static_cast<float>(k) + 0.11f, 1.0f) - 0.5f) * 0.85f;
+        const float z = d * (std::fmod(0.61f * static_cast<float>(k) + 0.23f, 1.0f) - 0.5f) * 0.85f;
+        p.prism(sheen, {x, 0.008f, z}, 0.25f + 0.1f * static_cast<float>(k % 3), 0.004f, 1, 12);
+    }
+    return p;
+}
+
+// Puddles over a patch `w` by `d`: grey-blue water, a pale glint on each.
+Piece puddles(float w, float d) {
+    Piece p("puddles");
+    const Vec3 at[] = {{-0.3f, 0, -0.2f}, {0.28f, 0, 0.25f}, {0.05f, 0, -0.38f}, {-0.35f, 0, 0.3f}};
+    const float across[] = {0.9f, 0.7f, 0.45f, 0.4f};
+    for (int k = 0; k < 4; ++k) {
+        const Vec3 c(at[k].x * w, 0.003f, at[k].z * d);
+        p.prism(rgb(96, 132, 156), c, across[k] * 0.5f, 0.006f, 1, 14);
+        p.prism(rgb(190, 214, 228), c + Vec3(across[k] * 0.12f, 0.004f, -across[k] * 0.08f), across[k] * 0.12f, 0.002f, 1, 8);
+    }
+    return p;
+}
+
 }  // namespace garden_parts
 
 void addGardenThings(std::vector<Draft>& out) {
@@ -243,7 +271,7 @@ void addGardenThings(std::vector<Draft>& out) {
     addFacing(out, bench("garden_bench", 1.6f, false, false), {South});
     for (const Piece& p : {playgroundFrame(), swing(), fountain(), flowerBed("flower_bed", 4.0f, 2.0f),
                            flowerBed("flower_bed_small", 3.0f, 1.5f), shrub(), pottedPlant(), gardenTable(), leafPile(),
-                           brokenBranch()})
+                           brokenBranch(), wetGround(16, 8), puddles(4, 3)})
         addFacing(out, p);
     addFacing(out, gardenChair(), {East, South, West});
     for (const Piece& p : {flowerPot(), gardenChair(), wateringCan(), lantern(), birdHouse()}) {
