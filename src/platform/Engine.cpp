@@ -469,6 +469,7 @@ void Engine::finalizeObject(GameObject& object) {
     touchUi();
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.forgetWorld();
     object.children_.clear();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != owned_.end()) {
