@@ -88,6 +88,11 @@ void UniformGrid::query(const Bounds& bounds, std::vector<int>& out) const {
         }
 }
 
+void UniformGrid::empty() {
+    for (auto& [k, list] : cells_) list.clear();
+    oversized_.clear();
+}
+
 void UniformGrid::clear() {
     cells_.clear();
     oversized_.clear();

@@ -31,6 +31,9 @@ public:
     // Appends the ids in the cells `bounds` covers (may repeat ids).
     void query(const Bounds& bounds, std::vector<int>& out) const;
     void clear();
+    // Empties every cell but keeps the cells and their room, for a grid
+    // that is filled again over much the same ground.
+    void empty();
 
 private:
     static std::uint64_t key(int x, int z) {
