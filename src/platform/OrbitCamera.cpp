@@ -396,10 +396,12 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         MeshRenderer* r = s.renderer;
         if (r->gameObject().isDestroyed() || !r->visible()) continue;
         CameraScenery::refresh(s);
-        if (!segmentNears(s.box.center, s.reach, eye, direction, length) || blocksView(r->gameObject())) continue;
+        if (!segmentNears(s.box.center, s.reach, eye, direction, length)) continue;
         float hitAt = 0;
         Vec3 normal;
-        if (rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) && hitAt > 0) note(r->gameObject());
+        // The exact test before the walk up the parents for what moves.
+        if (!rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) || !(hitAt > 0)) continue;
+        if (!blocksView(r->gameObject())) note(r->gameObject());
     }
 }
 
