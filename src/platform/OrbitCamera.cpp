@@ -363,6 +363,8 @@ void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
     transform().setPosition(at);
     face(at, eye);
     placed_ = transform().position();
+    // The drawn boxes stood still while the camera moved, unless they move with it.
+    if (!gameObject().children().empty() || gameObject().getComponent<MeshRenderer>()) scenery_.beginPass();
     noteLookedThrough(eye, at);
 }
 
@@ -391,17 +393,14 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
     if (!sceneryBlocksView_) return;
-    for (CameraScenery::Box* near : scenery_.near(engine(), eye, length)) {
-        CameraScenery::Box& s = *near;
-        MeshRenderer* r = s.renderer;
-        if (r->gameObject().isDestroyed() || !r->visible()) continue;
-        CameraScenery::refresh(s);
-        if (!segmentNears(s.box.center, s.reach, eye, direction, length)) continue;
+    for (const CameraScenery::Live& near : scenery_.live(engine(), eye, length)) {
+        if (!segmentNears(near.center, near.reach, eye, direction, length)) continue;
         float hitAt = 0;
         Vec3 normal;
         // The exact test before the walk up the parents for what moves.
-        if (!rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) || !(hitAt > 0)) continue;
-        if (!blocksView(r->gameObject())) note(r->gameObject());
+        if (!rayHitsShape(near.box->box, eye, direction, length, &hitAt, &normal) || !(hitAt > 0)) continue;
+        const GameObject& own = near.box->renderer->gameObject();
+        if (!blocksView(own)) note(own);
     }
 }
 
