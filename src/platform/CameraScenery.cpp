@@ -18,6 +18,10 @@ constexpr float kNearSlack = 2.0f;
 constexpr std::uint64_t kNearFrames = 8;
 // Room round a grid query for the rounding of the exact distance test.
 constexpr float kGridRoom = 0.01f;
+// A pass's list of drawn boxes holds this much more than its first test
+// asks for, and a little more for rounding.
+constexpr float kLiveSlack = 2.5f;
+constexpr float kLiveRoom = 0.01f;
 
 // A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
 ColliderShape drawnCapsule(const Transform& t) {
@@ -138,14 +142,20 @@ void CameraScenery::gatherNear(const Vec3& origin) {
 
 const std::vector<CameraScenery::Live>& CameraScenery::live(Engine& engine, const Vec3& origin, float radius) {
     const std::vector<Box*>& boxes = near(engine, origin, radius);
-    if (livePass_ == pass_ && liveGeneration_ == generation_) return live_;
+    if (livePass_ == pass_ && liveGeneration_ == generation_ && origin == liveOrigin_ && radius <= liveRadius_)
+        return live_;
     livePass_ = pass_;
     liveGeneration_ = generation_;
+    liveOrigin_ = origin;
+    // Room for the later tests of the pass (a camera stepped out or risen),
+    // and for the rounding of the tests' own distances.
+    liveRadius_ = radius + kLiveSlack;
     live_.clear();
     for (Box* s : boxes) {
         const MeshRenderer& r = *s->renderer;
         if (r.gameObject().isDestroyed() || !r.visible()) continue;
         refresh(*s);
+        if (glm::length(s->box.center - origin) > s->reach + liveRadius_ + kLiveRoom) continue;
         live_.push_back({s->box.center, s->reach, s, drawnOpaque(r)});
     }
     return live_;

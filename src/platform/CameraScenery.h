@@ -51,8 +51,11 @@ public:
     const std::vector<Box*>& near(Engine& engine, const Vec3& origin, float radius);
     // The drawn capsules as solids, this frame.
     const std::vector<ColliderShape>& people() const { return nearPeople_; }
-    // The near boxes that are drawn, refreshed once for a pass of the
-    // camera's tests (nothing moves while the camera places itself).
+    // The near boxes that are drawn and reach within `radius` of `origin`,
+    // refreshed once for a pass of the camera's tests (nothing moves while
+    // the camera places itself). Every test of a pass runs from one origin
+    // (the look-at point) and stays within the radius it asks: a sight line
+    // that long, or a near plane's room that far out.
     const std::vector<Live>& live(Engine& engine, const Vec3& origin, float radius);
     // Starts a pass: what was drawn may have changed since the last.
     void beginPass() { ++pass_; }
@@ -76,6 +79,8 @@ private:
     Vec3 nearOrigin_{0.0f};
     float nearRadius_ = -1;  // below any radius asked: no list yet
     std::vector<Live> live_;
+    Vec3 liveOrigin_{0.0f};
+    float liveRadius_ = -1;
     std::vector<MeshRenderer*> people_;
     std::vector<ColliderShape> nearPeople_;
     std::size_t objectCount_ = 0;
