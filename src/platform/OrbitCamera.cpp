@@ -268,6 +268,16 @@ Vec3 nearestPoint(const ColliderShape& shape, const Vec3& p) {
     return d <= shape.radius ? p : axis + off * (shape.radius / d);
 }
 
+// True when the ball round `p` lies clear of the box beyond one of the
+// box's faces (with room for rounding), so the exact overlap test would
+// find none: a cheap look first, as a near box is mostly not touched.
+bool ballClearOfBox(const ColliderShape& box, const Vec3& p, float radius) {
+    constexpr float kRoom = 1e-3f;
+    const Vec3 gap = glm::abs(glm::conjugate(box.rotation) * (p - box.center)) - box.halfExtents;
+    const float limit = radius + kRoom;
+    return gap.x > limit || gap.y > limit || gap.z > limit;
+}
+
 // From inside a box, the way out through its nearest face: that face's
 // point and outward normal. False inside a round shape's core.
 bool wayOut(const ColliderShape& shape, const Vec3& p, Vec3& face, Vec3& normal) {
@@ -290,9 +300,8 @@ const ColliderShape* OrbitCamera::crowding(const Vec3& eye, float reach) {
     const ColliderShape room = ColliderShape::round(eye, eye, reach);
     const Vec3 from = aimPoint();
     for (const CameraScenery::Live& near : scenery_.live(engine(), from, glm::length(eye - from) + reach)) {
-        if (!near.solid) continue;
-        if (glm::length(near.center - eye) <= near.reach + reach && shapesOverlap(room, near.box->box))
-            return &near.box->box;
+        if (!near.solid || glm::length(near.center - eye) > near.reach + reach) continue;
+        if (!ballClearOfBox(near.box->box, eye, reach) && shapesOverlap(room, near.box->box)) return &near.box->box;
     }
     for (const ColliderShape& person : scenery_.people())
         if (shapesOverlap(room, person)) return &person;
