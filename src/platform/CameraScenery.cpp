@@ -1,6 +1,7 @@
 #include "platform/CameraScenery.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -69,7 +70,7 @@ void CameraScenery::collect(Engine& engine) {
         }
         if (r->shape() == MeshRenderer::Shape::Capsule) people_.push_back(r);
     }
-    stamps_.assign(boxes_.size(), 0);
+    marks_.assign((boxes_.size() + 63) / 64, 0);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         Box& s = boxes_[i];
         if (s.renderer->gameObject().isDestroyed()) continue;
@@ -122,22 +123,17 @@ void CameraScenery::gatherNear(const Vec3& origin) {
     const float within = nearRadius_ + kNearSlack + kGridRoom;
     found_.clear();
     grid_.query(Bounds{origin - Vec3(within), origin + Vec3(within)}, found_);
-    // A box in several cells is found once; the list keeps the gathering order.
-    ++stamp_;
-    std::size_t kept = 0;
-    for (int id : found_) {
-        if (stamps_[std::size_t(id)] == stamp_) continue;
-        stamps_[std::size_t(id)] = stamp_;
-        found_[kept++] = id;
-    }
-    found_.resize(kept);
-    std::sort(found_.begin(), found_.end());
+    // A box in several cells is found once, and the list keeps the
+    // gathering order: a mark for each box found, read back in order.
+    std::fill(marks_.begin(), marks_.end(), 0);
+    for (int id : found_) marks_[std::size_t(id) / 64] |= std::uint64_t{1} << (std::size_t(id) % 64);
     near_.clear();
-    for (int id : found_) {
-        Box& s = boxes_[std::size_t(id)];
-        if (s.renderer->gameObject().isDestroyed()) continue;
-        if (glm::length(s.box.center - origin) <= s.reach + nearRadius_ + kNearSlack) near_.push_back(&s);
-    }
+    for (std::size_t word = 0; word < marks_.size(); ++word)
+        for (std::uint64_t bits = marks_[word]; bits; bits &= bits - 1) {
+            Box& s = boxes_[word * 64 + std::size_t(std::countr_zero(bits))];
+            if (s.renderer->gameObject().isDestroyed()) continue;
+            if (glm::length(s.box.center - origin) <= s.reach + nearRadius_ + kNearSlack) near_.push_back(&s);
+        }
 }
 
 const std::vector<CameraScenery::Live>& CameraScenery::live(Engine& engine, const Vec3& origin, float radius) {

@@ -70,8 +70,7 @@ private:
     std::vector<Box> boxes_;
     UniformGrid grid_{kCellSize};
     std::vector<int> found_;
-    std::vector<std::uint32_t> stamps_;
-    std::uint32_t stamp_ = 0;
+    std::vector<std::uint64_t> marks_;  // a bit for each box, while gathering
     std::vector<Box*> near_;
     std::uint64_t nearFrame_ = 0, peopleFrame_ = ~std::uint64_t{0};
     std::uint64_t generation_ = 0, liveGeneration_ = ~std::uint64_t{0};
