@@ -49,6 +49,12 @@ void Engine::guarded(Component& c, const char* hook, Fn&& fn) {
 
 // ---- objects ----
 
+void Engine::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out) t->movedNoted_ = false;
+}
+
 GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name, nextId_++);
     GameObject& ref = *object;
@@ -470,6 +476,10 @@ void Engine::finalizeObject(GameObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.transform_.forgetWorld();
+    if (object.transform_.movedNoted_) {
+        std::erase(moved_, &object.transform_);
+        object.transform_.movedNoted_ = false;
+    }
     object.children_.clear();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != owned_.end()) {

@@ -85,6 +85,11 @@ public:
     // attached, enabled or destroyed, and UI layouts, fades and locks.
     std::uint64_t uiEpoch() const { return uiEpoch_; }
     void touchUi() { ++uiEpoch_; }
+    // The watched transforms (those physics holds colliders on) that
+    // changed since physics last took them, each once: physics puts what
+    // moved in place without looking at every collider.
+    void noteMoved(Transform& t) { moved_.push_back(&t); }
+    void takeMoved(std::vector<Transform*>& out);
     // Where the UI snapshot is kept (read it through uiSnapshot(engine)).
     UiSnapshot& uiSnapshotStore() const { return *uiSnapshot_; }
 
@@ -232,6 +237,7 @@ private:
     Input input_;
     SequenceRunner sequences_{log_};
     std::unique_ptr<Physics> physics_;
+    std::vector<Transform*> moved_;
     std::unique_ptr<LocalClock> clock_;
     std::unique_ptr<LinkOpener> links_;
     RecordingAudio audio_;

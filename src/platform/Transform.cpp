@@ -1,11 +1,16 @@
 #include "platform/Transform.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace bc {
 
 void Transform::touch() {
     ++version_;
+    if (watched_ && !movedNoted_) {
+        movedNoted_ = true;
+        owner_.engine().noteMoved(*this);
+    }
     for (GameObject* c : owner_.children()) c->transform().touch();
 }
 

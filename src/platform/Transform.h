@@ -44,6 +44,8 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
 
     std::uint64_t version() const { return version_; }
+    // From now on each change is noted with the engine (Engine::takeMoved).
+    void watchMoves() { watched_ = true; }
     GameObject& gameObject() const { return owner_; }
 
 private:
@@ -68,6 +70,8 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t version_ = 0;
+    bool watched_ = false;
+    bool movedNoted_ = false;  // in the engine's list of moved transforms
 };
 
 }  // namespace bc

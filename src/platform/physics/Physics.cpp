@@ -70,6 +70,7 @@ void Physics::addCollider(Collider& c) {
         entries_[slot] = Entry{};
         entries_[slot].collider = &c;
         entries_[slot].transform = &c.transform();
+        c.transform().watchMoves();
         c.slot_ = slot;
     }
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
@@ -363,11 +364,22 @@ void Physics::refreshAssembly(Entry& e) {
     }
 }
 
-void Physics::detect() {
-    for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
+void Physics::placeMoved() {
+    engine_.takeMoved(movedTransforms_);
+    movedSlots_.clear();
+    for (const Transform* t : movedTransforms_)
+        for (const auto& c : t->gameObject().components())
+            if (const auto* col = componentCast<Collider>(c.get()); col && col->slot_ >= 0) movedSlots_.push_back(col->slot_);
+    std::sort(movedSlots_.begin(), movedSlots_.end());
+    movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
+    for (int slot : movedSlots_) {
         const Entry& e = entries_[slot];
         if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
     }
+}
+
+void Physics::detect() {
+    placeMoved();
     stats_.changedColliders = static_cast<int>(dirty_.size());
     pairs_.clear();
     auto addPair = [this](int s, int t) {
@@ -508,10 +520,7 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
         // piece that holds a hit.
         if (engine_.time().frameCount != raySweepFrame_) {
             raySweepFrame_ = engine_.time().frameCount;
-            for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
-                const Entry& e = entries_[slot];
-                if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
-            }
+            placeMoved();
         }
         ++stamp_;
         for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {

@@ -180,6 +180,9 @@ private:
     // Detection.
     void markDirty(int slot);
     void refreshEntry(int slot);
+    // Puts the colliders whose transforms changed since the last time in
+    // place, in slot order, as a walk over every collider would.
+    void placeMoved();
     void refreshAssembly(Entry& e);
     void detect();
     void evaluatePair(int s, int t);
@@ -212,6 +215,8 @@ private:
     std::vector<Event> exitsOfLeavers_;
     std::vector<Event> stepEvents_;
     std::vector<int> scratch_;
+    std::vector<Transform*> movedTransforms_;
+    std::vector<int> movedSlots_;
     std::vector<PairKey> pairs_;
     std::vector<Blocker> blockers_;
     StepStats stats_;
