@@ -152,7 +152,17 @@ private:
         int slot;
         Vec3 normal;
     };
-    void rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best);
+    // A ray cast: from `origin` along the unit `dir`, on the layers of
+    // `layerMask`; `span` is a box round all of it that it can reach.
+    struct Ray {
+        Vec3 origin;
+        Vec3 dir;
+        std::uint32_t layerMask;
+        Bounds span;
+    };
+    void rayTest(int slot, const Ray& ray, RayBest& best);
+    void rayTestPlaced(int slot, const Ray& ray, RayBest& best);
+    void rayAlongGrid(const Ray& ray, float maxDistance, RayBest& best);
 
     // Registration by the components.
     void addCollider(Collider& c);
@@ -217,6 +227,7 @@ private:
     std::vector<int> scratch_;
     std::vector<Transform*> movedTransforms_;
     std::vector<int> movedSlots_;
+    std::vector<int> staleOnRay_;
     std::vector<PairKey> pairs_;
     std::vector<Blocker> blockers_;
     StepStats stats_;

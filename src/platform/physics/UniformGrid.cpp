@@ -69,30 +69,8 @@ UniformGrid::Span UniformGrid::update(int id, const Span& old, const Bounds& bou
     return now;
 }
 
-namespace {
-// Cell lists are short: a plain loop appends them for less than a range insert.
-void appendIds(const std::vector<int>& ids, std::vector<int>& out) {
-    for (int id : ids) out.push_back(id);
-}
-}  // namespace
-
 void UniformGrid::query(const Bounds& bounds, std::vector<int>& out) const {
-    appendIds(oversized_, out);
-    Span s = spanOf(bounds);
-    if (s.oversized) {
-        // A query this wide is rare; walk the filled cells instead.
-        for (const auto& [k, list] : cells_) {
-            float x = float(std::int32_t(k >> 32)) * cellSize_, z = float(std::int32_t(k & 0xFFFFFFFFu)) * cellSize_;
-            if (x + cellSize_ >= bounds.min.x && x <= bounds.max.x && z + cellSize_ >= bounds.min.z && z <= bounds.max.z)
-                appendIds(list, out);
-        }
-        return;
-    }
-    for (int x = s.x0; x <= s.x1; ++x)
-        for (int z = s.z0; z <= s.z1; ++z) {
-            auto it = cells_.find(key(x, z));
-            if (it != cells_.end()) appendIds(it->second, out);
-        }
+    visit(bounds, [&](int id) { out.push_back(id); });
 }
 
 void UniformGrid::empty() {
