@@ -34,8 +34,6 @@ ColliderShape drawnCapsule(const Transform& t) {
 
 bool drawnOpaque(const MeshRenderer& r) { return r.color().a >= 0.999f; }
 
-bool drawnSolid(const MeshRenderer& r) { return !r.gameObject().isDestroyed() && r.visible() && drawnOpaque(r); }
-
 Bounds sphereBounds(const CameraScenery::Box& s) {
     return {s.box.center - Vec3(s.reach), s.box.center + Vec3(s.reach)};
 }
@@ -56,20 +54,25 @@ void CameraScenery::collect(Engine& engine) {
     if (objects.size() == objectCount_ && newest == newestId_) return;
     objectCount_ = objects.size();
     newestId_ = newest;
-    boxes_.clear();
     near_.clear();
-    grid_.empty();
     nearFrame_ = 0;
     nearRadius_ = -1;
     people_.clear();
-    for (MeshRenderer* r : engine.findObjectsOfType<MeshRenderer>(true)) {
+    shownEpoch_ = ~std::uint64_t{0};
+    const std::vector<MeshRenderer*> renderers = engine.findObjectsOfType<MeshRenderer>(true);
+    for (MeshRenderer* r : renderers)
+        if (r->shape() == MeshRenderer::Shape::Capsule) people_.push_back(r);
+    // Objects came or went, mostly not drawn boxes: then the boxes and
+    // their places in the grid stay as they are.
+    if (sameRenderers(renderers)) return;
+    boxes_.clear();
+    grid_.empty();
+    for (MeshRenderer* r : renderers)
         if (r->shape() == MeshRenderer::Shape::Box) {
             Box& s = boxes_.emplace_back();
             s.renderer = r;
             s.transform = &r->transform();
         }
-        if (r->shape() == MeshRenderer::Shape::Capsule) people_.push_back(r);
-    }
     marks_.assign((boxes_.size() + 63) / 64, 0);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         Box& s = boxes_[i];
@@ -80,10 +83,27 @@ void CameraScenery::collect(Engine& engine) {
     }
 }
 
-void CameraScenery::takePeople() {
+// Whether the drawn boxes among `renderers` are the ones held, in order.
+bool CameraScenery::sameRenderers(const std::vector<MeshRenderer*>& renderers) const {
+    std::size_t next = 0;
+    for (const MeshRenderer* r : renderers) {
+        if (r->shape() != MeshRenderer::Shape::Box) continue;
+        if (next == boxes_.size() || boxes_[next].renderer != r) return false;
+        ++next;
+    }
+    return next == boxes_.size();
+}
+
+void CameraScenery::takePeople(std::uint64_t uiEpoch) {
+    if (uiEpoch != shownEpoch_) {
+        shownEpoch_ = uiEpoch;
+        shownPeople_.clear();
+        for (MeshRenderer* r : people_)
+            if (!r->gameObject().isDestroyed() && r->visible()) shownPeople_.push_back(r);
+    }
     nearPeople_.clear();
-    for (const MeshRenderer* r : people_)
-        if (drawnSolid(*r)) nearPeople_.push_back(drawnCapsule(r->transform()));
+    for (const MeshRenderer* r : shownPeople_)
+        if (drawnOpaque(*r)) nearPeople_.push_back(drawnCapsule(r->transform()));
 }
 
 const std::vector<CameraScenery::Box*>& CameraScenery::near(Engine& engine, const Vec3& origin, float radius) {
@@ -92,7 +112,7 @@ const std::vector<CameraScenery::Box*>& CameraScenery::near(Engine& engine, cons
     if (frame != peopleFrame_) {
         // People move every frame: their capsules are taken again each one.
         peopleFrame_ = frame;
-        takePeople();
+        takePeople(engine.uiEpoch());
     }
     // The boxes mostly stand still: what moves in the list is refreshed
     // where it is used.

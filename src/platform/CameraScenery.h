@@ -63,7 +63,8 @@ public:
     static void refresh(Box& s);
 
 private:
-    void takePeople();
+    void takePeople(std::uint64_t uiEpoch);
+    bool sameRenderers(const std::vector<MeshRenderer*>& renderers) const;
     void refreshMoved();
     void gatherNear(const Vec3& origin);
 
@@ -81,6 +82,10 @@ private:
     Vec3 liveOrigin_{0.0f};
     float liveRadius_ = -1;
     std::vector<MeshRenderer*> people_;
+    // The people shown (not destroyed, enabled and active), as of the
+    // engine's UI epoch, which counts every change of those.
+    std::vector<MeshRenderer*> shownPeople_;
+    std::uint64_t shownEpoch_ = ~std::uint64_t{0};
     std::vector<ColliderShape> nearPeople_;
     std::size_t objectCount_ = 0;
     std::uint64_t newestId_ = 0;
