@@ -378,7 +378,10 @@ void Engine::runPhysics() {
 }
 
 void Engine::runStarts() {
-    std::vector<Behaviour*> pending;
+    // Two lists that trade places each frame keep their room (what waits to
+    // be started goes back every frame).
+    std::vector<Behaviour*> pending = std::move(spareStarts_);
+    pending.clear();
     pending.swap(unstarted_);
     for (Behaviour* b : pending) {
         if (b->destroyed_ || b->pendingDestroy_) continue;
@@ -389,6 +392,8 @@ void Engine::runStarts() {
         b->started_ = true;
         guarded(*b, "start", [b] { b->start(); });
     }
+    pending.clear();
+    spareStarts_ = std::move(pending);
 }
 
 void Engine::runUpdates() {

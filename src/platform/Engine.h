@@ -198,6 +198,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<Behaviour*> unstarted_, fixedList_, updateList_, lateList_;
+    std::vector<Behaviour*> spareStarts_;  // runStarts' second list, kept for its room
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> builtObjects_;

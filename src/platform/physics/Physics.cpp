@@ -158,9 +158,13 @@ void Physics::removeAgent(NavAgent& a) { std::erase(agents_, &a); }
 
 void Physics::fixedStep(float dt) {
     stats_ = {};
-    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) b->step(dt);
-    for (CharacterMotor* m : std::vector<CharacterMotor*>(motors_)) m->step(dt);
-    for (NavAgent* a : std::vector<NavAgent*>(agents_)) a->step(dt);
+    // Each walks a copy: a step may add or remove movers. The copies keep their room.
+    stepBodies_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* b : stepBodies_) b->step(dt);
+    stepMotors_.assign(motors_.begin(), motors_.end());
+    for (CharacterMotor* m : stepMotors_) m->step(dt);
+    stepAgents_.assign(agents_.begin(), agents_.end());
+    for (NavAgent* a : stepAgents_) a->step(dt);
     detect();
     deliver();
 }

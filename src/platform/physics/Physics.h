@@ -228,6 +228,9 @@ private:
     std::vector<Transform*> movedTransforms_;
     std::vector<int> movedSlots_;
     std::vector<int> staleOnRay_;
+    std::vector<Rigidbody*> stepBodies_;
+    std::vector<CharacterMotor*> stepMotors_;
+    std::vector<NavAgent*> stepAgents_;
     std::vector<PairKey> pairs_;
     std::vector<Blocker> blockers_;
     StepStats stats_;
