@@ -99,11 +99,18 @@ void CameraScenery::takePeople(std::uint64_t uiEpoch) {
         shownEpoch_ = uiEpoch;
         shownPeople_.clear();
         for (MeshRenderer* r : people_)
-            if (!r->gameObject().isDestroyed() && r->visible()) shownPeople_.push_back(r);
+            if (!r->gameObject().isDestroyed() && r->visible()) shownPeople_.emplace_back().renderer = r;
     }
     nearPeople_.clear();
-    for (const MeshRenderer* r : shownPeople_)
-        if (drawnOpaque(*r)) nearPeople_.push_back(drawnCapsule(r->transform()));
+    for (Person& p : shownPeople_) {
+        if (!drawnOpaque(*p.renderer)) continue;
+        const Transform& t = p.renderer->transform();
+        if (t.version() != p.seenVersion) {
+            p.capsule = drawnCapsule(t);
+            p.seenVersion = t.version();
+        }
+        nearPeople_.push_back(p.capsule);
+    }
 }
 
 const std::vector<CameraScenery::Box*>& CameraScenery::near(Engine& engine, const Vec3& origin, float radius) {

@@ -84,7 +84,12 @@ private:
     std::vector<MeshRenderer*> people_;
     // The people shown (not destroyed, enabled and active), as of the
     // engine's UI epoch, which counts every change of those.
-    std::vector<MeshRenderer*> shownPeople_;
+    struct Person {
+        MeshRenderer* renderer = nullptr;
+        std::uint64_t seenVersion = ~std::uint64_t{0};  // of the transform the capsule is for
+        ColliderShape capsule;
+    };
+    std::vector<Person> shownPeople_;
     std::uint64_t shownEpoch_ = ~std::uint64_t{0};
     std::vector<ColliderShape> nearPeople_;
     std::size_t objectCount_ = 0;

@@ -351,7 +351,10 @@ void Engine::beginFrame(double realSeconds) {
     analytics_.setClockForFile(time_.realtime);
     sequences_.setClock(time_.time, time_.frameCount);
     input_.beginFrame();
-    for (auto& pump : std::vector<std::shared_ptr<FramePump>>(pumps_)) pump->pump();
+    // A pump may add or remove pumps: it walks a copy, which keeps its room.
+    framePumps_.assign(pumps_.begin(), pumps_.end());
+    for (auto& pump : framePumps_) pump->pump();
+    framePumps_.clear();
 }
 
 void Engine::runPhysics() {

@@ -248,6 +248,7 @@ private:
     bool quitRequested_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<FramePump>> pumps_;
+    std::vector<std::shared_ptr<FramePump>> framePumps_;  // the pumps of this frame, walked
 };
 
 template <class T>
