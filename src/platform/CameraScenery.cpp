@@ -21,7 +21,7 @@ constexpr std::uint64_t kNearFrames = 8;
 constexpr float kGridRoom = 0.01f;
 // A pass's list of drawn boxes holds this much more than its first test
 // asks for, and a little more for rounding.
-constexpr float kLiveSlack = 2.5f;
+constexpr float kLiveSlack = 1.0f;
 constexpr float kLiveRoom = 0.01f;
 
 // A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
