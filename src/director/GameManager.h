@@ -377,6 +377,10 @@ private:
     void house0InPlace();
     void hideOldHomeRooms();
     void updateTimer();
+    // The timer's text, formatted again only when the shown second changes.
+    const std::string& shownTimerText(float seconds);
+    std::string shownTimer_;
+    int shownTotal_ = 0;  // the whole seconds shownTimer_ is for, once it holds a text
     void setMinimapImages(bool on);
     void pointOrbitCamera(bc::Transform* target);
     void trackOnMinimap(bc::Transform* target);

@@ -427,5 +427,14 @@ void GameManager::update() {
 void GameManager::updateTimer() {
     if (!timeControl) return;
     set_time -= engine().deltaTime();
-    timer_Text->setText(timerText(set_time));
+    timer_Text->setText(shownTimerText(set_time));
+}
+
+const std::string& GameManager::shownTimerText(float seconds) {
+    const int total = roundHalfEven(static_cast<double>(seconds));
+    if (shownTimer_.empty() || total != shownTotal_) {
+        shownTimer_ = timerText(seconds);
+        shownTotal_ = total;
+    }
+    return shownTimer_;
 }

@@ -49,6 +49,12 @@ void Engine::guarded(Component& c, const char* hook, Fn&& fn) {
 
 // ---- objects ----
 
+void Engine::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out) t->movedNoted_ = false;
+}
+
 GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name, nextId_++);
     GameObject& ref = *object;
@@ -345,7 +351,10 @@ void Engine::beginFrame(double realSeconds) {
     analytics_.setClockForFile(time_.realtime);
     sequences_.setClock(time_.time, time_.frameCount);
     input_.beginFrame();
-    for (auto& pump : std::vector<std::shared_ptr<FramePump>>(pumps_)) pump->pump();
+    // A pump may add or remove pumps: it walks a copy, which keeps its room.
+    framePumps_.assign(pumps_.begin(), pumps_.end());
+    for (auto& pump : framePumps_) pump->pump();
+    framePumps_.clear();
 }
 
 void Engine::runPhysics() {
@@ -372,7 +381,10 @@ void Engine::runPhysics() {
 }
 
 void Engine::runStarts() {
-    std::vector<Behaviour*> pending;
+    // Two lists that trade places each frame keep their room (what waits to
+    // be started goes back every frame).
+    std::vector<Behaviour*> pending = std::move(spareStarts_);
+    pending.clear();
     pending.swap(unstarted_);
     for (Behaviour* b : pending) {
         if (b->destroyed_ || b->pendingDestroy_) continue;
@@ -383,6 +395,8 @@ void Engine::runStarts() {
         b->started_ = true;
         guarded(*b, "start", [b] { b->start(); });
     }
+    pending.clear();
+    spareStarts_ = std::move(pending);
 }
 
 void Engine::runUpdates() {
@@ -469,6 +483,11 @@ void Engine::finalizeObject(GameObject& object) {
     touchUi();
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.forgetWorld();
+    if (object.transform_.movedNoted_) {
+        std::erase(moved_, &object.transform_);
+        object.transform_.movedNoted_ = false;
+    }
     object.children_.clear();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != owned_.end()) {

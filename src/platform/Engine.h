@@ -85,6 +85,11 @@ public:
     // attached, enabled or destroyed, and UI layouts, fades and locks.
     std::uint64_t uiEpoch() const { return uiEpoch_; }
     void touchUi() { ++uiEpoch_; }
+    // The watched transforms (those physics holds colliders on) that
+    // changed since physics last took them, each once: physics puts what
+    // moved in place without looking at every collider.
+    void noteMoved(Transform& t) { moved_.push_back(&t); }
+    void takeMoved(std::vector<Transform*>& out);
     // Where the UI snapshot is kept (read it through uiSnapshot(engine)).
     UiSnapshot& uiSnapshotStore() const { return *uiSnapshot_; }
 
@@ -193,6 +198,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<Behaviour*> unstarted_, fixedList_, updateList_, lateList_;
+    std::vector<Behaviour*> spareStarts_;  // runStarts' second list, kept for its room
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> builtObjects_;
@@ -232,6 +238,7 @@ private:
     Input input_;
     SequenceRunner sequences_{log_};
     std::unique_ptr<Physics> physics_;
+    std::vector<Transform*> moved_;
     std::unique_ptr<LocalClock> clock_;
     std::unique_ptr<LinkOpener> links_;
     RecordingAudio audio_;
@@ -241,6 +248,7 @@ private:
     bool quitRequested_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<FramePump>> pumps_;
+    std::vector<std::shared_ptr<FramePump>> framePumps_;  // the pumps of this frame, walked
 };
 
 template <class T>

@@ -32,11 +32,6 @@ constexpr float kRoomStep = 0.1f;
 // Where coming in is not enough (the target against a wall), the camera
 // steps out of what crowds it, a little past the reach, at most this often.
 constexpr int kMostPushes = 3;
-// The camera's tests look at the drawn boxes this near the look-at point
-// (or as far as the arm reaches), listed once a frame.
-constexpr float kNearRadius = 12.0f;
-constexpr float kNearSlack = 2.0f;
-constexpr std::uint64_t kNearFrames = 8;
 constexpr float kRiseStep = 0.25f;  // m, a hemmed-in camera rises by
 constexpr float kMostRise = 2.0f;
 constexpr float kPushPast = 0.01f;
@@ -200,6 +195,11 @@ bool OrbitCamera::blocksView(const GameObject& own) const {
 }
 
 float OrbitCamera::clearDistance(const Vec3& origin, const Vec3& direction, float length) {
+    scenery_.beginPass();
+    return clearDistanceNow(origin, direction, length);
+}
+
+float OrbitCamera::clearDistanceNow(const Vec3& origin, const Vec3& direction, float length) {
     const float clear = clearOfColliders(origin, direction, length);
     return sceneryBlocksView_ ? clearOfScenery(origin, direction, clear) : clear;
 }
@@ -218,23 +218,6 @@ float OrbitCamera::clearOfColliders(const Vec3& origin, const Vec3& direction, f
     return length;
 }
 
-void OrbitCamera::collectScenery() {
-    const auto& objects = engine().objects();
-    const std::uint64_t newest = objects.empty() ? 0 : objects.back()->id();
-    if (objects.size() == sceneryObjectCount_ && newest == sceneryNewestId_) return;
-    sceneryObjectCount_ = objects.size();
-    sceneryNewestId_ = newest;
-    scenery_.clear();
-    near_.clear();
-    nearFrame_ = 0;
-    nearRadius_ = -1;
-    people_.clear();
-    for (MeshRenderer* r : engine().findObjectsOfType<MeshRenderer>(true)) {
-        if (r->shape() == MeshRenderer::Shape::Box) scenery_.emplace_back().renderer = r;
-        if (r->shape() == MeshRenderer::Shape::Capsule) people_.push_back(r);
-    }
-}
-
 namespace {
 // False only when the segment from origin along the unit direction cannot
 // come within `reach` of the centre (so cannot touch a box inside it).
@@ -245,76 +228,17 @@ bool segmentNears(const Vec3& center, float reach, const Vec3& origin, const Vec
 }
 }  // namespace
 
-void OrbitCamera::refreshBox(SceneryBox& s) {
-    const Transform& t = s.renderer->transform();
-    if (t.version() == s.seenVersion) return;
-    // The drawn box is the unit cube scaled by the object.
-    s.box = ColliderShape::box(t.position(), t.rotation(), glm::abs(t.lossyScale()) * 0.5f);
-    s.reach = glm::length(s.box.halfExtents) * 1.001f + 1e-3f;
-    s.seenVersion = t.version();
-}
-
-namespace {
-// A drawn capsule (a unit capsule 2 high and 1 across, scaled) as a solid.
-ColliderShape drawnCapsule(const Transform& t) {
-    const Vec3 half = glm::abs(t.lossyScale()) * 0.5f;
-    const float radius = std::max(half.x, half.z);
-    const float core = std::max(0.0f, half.y * 2 - radius);
-    return ColliderShape::round(t.position() - t.up() * core, t.position() + t.up() * core, radius);
-}
-bool drawnSolid(const MeshRenderer& r) {
-    return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
-}
-}  // namespace
-
-// The drawn boxes that can matter to the camera now: those within `radius`
-// of `origin`, refreshed. Every test of the camera runs from the look-at
-// point out along its arm, many times a frame, so the list is made once a
-// frame (again only for a farther reach or a moved look-at point).
-const std::vector<OrbitCamera::SceneryBox*>& OrbitCamera::sceneryNear(const Vec3& origin, float radius) {
-    collectScenery();
-    const std::uint64_t frame = engine().time().frameCount;
-    if (frame != peopleFrame_) {
-        // People move every frame: their capsules are taken again each one.
-        peopleFrame_ = frame;
-        nearPeople_.clear();
-        for (const MeshRenderer* r : people_)
-            if (drawnSolid(*r)) nearPeople_.push_back(drawnCapsule(r->transform()));
-    }
-    // The boxes mostly stand still: the list is taken again every few
-    // frames, or once the look-at point or the arm has gone past its slack
-    // (what moves in it is refreshed where it is used).
-    if (frame - nearFrame_ < kNearFrames && radius <= nearRadius_ && glm::length(origin - nearOrigin_) <= kNearSlack)
-        return near_;
-    nearFrame_ = frame;
-    nearOrigin_ = origin;
-    nearRadius_ = std::max(radius, kNearRadius);
-    near_.clear();
-    for (SceneryBox& s : scenery_) {
-        const MeshRenderer* r = s.renderer;
-        if (r->gameObject().isDestroyed()) continue;
-        refreshBox(s);
-        if (glm::length(s.box.center - origin) <= s.reach + nearRadius_ + kNearSlack) near_.push_back(&s);
-    }
-    return near_;
-}
-
 float OrbitCamera::clearOfScenery(const Vec3& origin, const Vec3& direction, float length) {
     float best = length;
-    for (SceneryBox* near : sceneryNear(origin, length)) {
-        SceneryBox& s = *near;
-        MeshRenderer* r = s.renderer;
-        if (r->gameObject().isDestroyed() || !r->visible()) continue;
-        refreshBox(s);
+    for (const CameraScenery::Live& near : scenery_.live(engine(), origin, length)) {
         // Most boxes lie far off the line of sight: the sphere test skips
         // the exact one for them.
-        if (!segmentNears(s.box.center, s.reach, origin, direction, best)) continue;
-        const ColliderShape& box = s.box;
+        if (!segmentNears(near.center, near.reach, origin, direction, best)) continue;
         float at = 0;
         Vec3 normal;
-        if (!rayHitsShape(box, origin, direction, best, &at, &normal) || at >= best) continue;
+        if (!rayHitsShape(near.box->box, origin, direction, best, &at, &normal) || at >= best) continue;
         // A box round the look-at point hides it from everywhere: no help.
-        if (at <= 0 || !blocksView(r->gameObject())) continue;
+        if (at <= 0 || !blocksView(near.box->renderer->gameObject())) continue;
         best = at;
     }
     return best;
@@ -344,6 +268,16 @@ Vec3 nearestPoint(const ColliderShape& shape, const Vec3& p) {
     return d <= shape.radius ? p : axis + off * (shape.radius / d);
 }
 
+// True when the ball round `p` lies clear of the box beyond one of the
+// box's faces (with room for rounding), so the exact overlap test would
+// find none: a cheap look first, as a near box is mostly not touched.
+bool ballClearOfBox(const ColliderShape& box, const Vec3& p, float radius) {
+    constexpr float kRoom = 1e-3f;
+    const Vec3 gap = glm::abs(glm::conjugate(box.rotation) * (p - box.center)) - box.halfExtents;
+    const float limit = radius + kRoom;
+    return gap.x > limit || gap.y > limit || gap.z > limit;
+}
+
 // From inside a box, the way out through its nearest face: that face's
 // point and outward normal. False inside a round shape's core.
 bool wayOut(const ColliderShape& shape, const Vec3& p, Vec3& face, Vec3& normal) {
@@ -365,13 +299,11 @@ bool wayOut(const ColliderShape& shape, const Vec3& p, Vec3& face, Vec3& normal)
 const ColliderShape* OrbitCamera::crowding(const Vec3& eye, float reach) {
     const ColliderShape room = ColliderShape::round(eye, eye, reach);
     const Vec3 from = aimPoint();
-    for (SceneryBox* near : sceneryNear(from, glm::length(eye - from) + reach)) {
-        SceneryBox& s = *near;
-        if (!drawnSolid(*s.renderer)) continue;
-        refreshBox(s);
-        if (glm::length(s.box.center - eye) <= s.reach + reach && shapesOverlap(room, s.box)) return &s.box;
+    for (const CameraScenery::Live& near : scenery_.live(engine(), from, glm::length(eye - from) + reach)) {
+        if (!near.solid || glm::length(near.center - eye) > near.reach + reach) continue;
+        if (!ballClearOfBox(near.box->box, eye, reach) && shapesOverlap(room, near.box->box)) return &near.box->box;
     }
-    for (const ColliderShape& person : nearPeople_)
+    for (const ColliderShape& person : scenery_.people())
         if (shapesOverlap(room, person)) return &person;
     return nullptr;
 }
@@ -399,7 +331,7 @@ Vec3 OrbitCamera::pushedClear(Vec3 eye) {
 
 float OrbitCamera::roomyDistance(const Vec3& from, const Vec3& direction, float length) {
     if (!sceneryBlocksView_) return length;
-    collectScenery();
+    scenery_.collect(engine());
     const float reach = nearReach();
     float at = length;
     while (at > minimumDistance_ && crowding(from + direction * at, reach))
@@ -415,13 +347,14 @@ bool OrbitCamera::seesTargetFrom(const Vec3& at) {
 
 void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
     followed_ = followed;
+    scenery_.beginPass();
     const Vec3 eye = aimPoint();
     const Vec3 arm = followed - eye;
     const float length = glm::length(arm);
     Vec3 at = followed;
     if (length > 1e-4f) {
         const Vec3 direction = arm / length;
-        const float clear = clearDistance(eye, direction, length);
+        const float clear = clearDistanceNow(eye, direction, length);
         const float outStep = easeOutSpeed_ > 0 ? easeOutSpeed_ * realDt : kUnlimited;
         if (clear < length) {
             const float limit = std::min(length, std::max(clear - kWallMargin, minimumDistance_));
@@ -439,6 +372,8 @@ void OrbitCamera::place(const Vec3& followed, float realDt, bool snap) {
     transform().setPosition(at);
     face(at, eye);
     placed_ = transform().position();
+    // The drawn boxes stood still while the camera moved, unless they move with it.
+    if (!gameObject().children().empty() || gameObject().getComponent<MeshRenderer>()) scenery_.beginPass();
     noteLookedThrough(eye, at);
 }
 
@@ -467,15 +402,14 @@ void OrbitCamera::noteLookedThrough(const Vec3& eye, const Vec3& at) {
         travelled += hit.distance + distanceInside(hit.collider->worldShape(), hit.point, direction) + kStepPast;
     }
     if (!sceneryBlocksView_) return;
-    for (SceneryBox* near : sceneryNear(eye, length)) {
-        SceneryBox& s = *near;
-        MeshRenderer* r = s.renderer;
-        if (r->gameObject().isDestroyed() || !r->visible()) continue;
-        refreshBox(s);
-        if (!segmentNears(s.box.center, s.reach, eye, direction, length) || blocksView(r->gameObject())) continue;
+    for (const CameraScenery::Live& near : scenery_.live(engine(), eye, length)) {
+        if (!segmentNears(near.center, near.reach, eye, direction, length)) continue;
         float hitAt = 0;
         Vec3 normal;
-        if (rayHitsShape(s.box, eye, direction, length, &hitAt, &normal) && hitAt > 0) note(r->gameObject());
+        // The exact test before the walk up the parents for what moves.
+        if (!rayHitsShape(near.box->box, eye, direction, length, &hitAt, &normal) || !(hitAt > 0)) continue;
+        const GameObject& own = near.box->renderer->gameObject();
+        if (!blocksView(own)) note(own);
     }
 }
 

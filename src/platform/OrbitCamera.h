@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/CameraScenery.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/ColliderShape.h"
@@ -131,7 +132,6 @@ private:
     bool blocksView(const RaycastHit& hit) const;  // the same, told by physics whether it moves
     float clearOfColliders(const Vec3& origin, const Vec3& direction, float length);
     float clearOfScenery(const Vec3& origin, const Vec3& direction, float length);
-    void collectScenery();
     // How far the near plane reaches from the eye, to its corners.
     float nearReach() const;
     // Something drawn solid that reaches within `reach` of `eye`, or null.
@@ -141,6 +141,7 @@ private:
     // the camera has room, not nearer than minimumDistance.
     float roomyDistance(const Vec3& from, const Vec3& direction, float length);
     bool seesTargetFrom(const Vec3& at);
+    float clearDistanceNow(const Vec3& origin, const Vec3& direction, float length);
     // Puts the camera at `followed`, nearer the target when the view from
     // there is hidden, and faces the target; `realDt` paces the ease out.
     void place(const Vec3& followed, float realDt, bool snap);
@@ -188,26 +189,8 @@ private:
     // Where a script put the camera, off its arm; it eases back onto it.
     Vec3 scripted_{0, 0, 0};
     float reach_ = kUnlimited;
-    // The drawn boxes of the scene, gathered again when objects come or go
-    // (the count or the newest object changed), each with its world box and
-    // a sphere round it, worked out again only when its transform moved.
-    struct SceneryBox {
-        MeshRenderer* renderer = nullptr;
-        std::uint64_t seenVersion = ~std::uint64_t{0};
-        ColliderShape box;
-        float reach = 0;  // a little more than the box's half diagonal
-    };
-    static void refreshBox(SceneryBox& s);  // the drawn box again, once its object moved
-    std::vector<SceneryBox> scenery_;
-    const std::vector<SceneryBox*>& sceneryNear(const Vec3& origin, float radius);
-    std::vector<SceneryBox*> near_;  // scenery_ near the look-at point this frame
-    std::uint64_t nearFrame_ = 0, peopleFrame_ = ~std::uint64_t{0};
-    Vec3 nearOrigin_{0.0f};
-    float nearRadius_ = -1;  // below any radius asked: no list yet
-    std::vector<MeshRenderer*> people_;  // the drawn capsules
-    std::vector<ColliderShape> nearPeople_;  // the drawn capsules as solids, this frame
-    std::size_t sceneryObjectCount_ = 0;
-    std::uint64_t sceneryNewestId_ = 0;
+    // The drawn boxes and people the camera keeps clear of and sees past.
+    CameraScenery scenery_;
     static constexpr float kUnlimited = 1e30f;
 };
 

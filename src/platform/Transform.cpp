@@ -1,11 +1,16 @@
 #include "platform/Transform.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace bc {
 
 void Transform::touch() {
     ++version_;
+    if (watched_ && !movedNoted_) {
+        movedNoted_ = true;
+        owner_.engine().noteMoved(*this);
+    }
     for (GameObject* c : owner_.children()) c->transform().touch();
 }
 
@@ -23,18 +28,27 @@ void Transform::setLocalScale(const Vec3& s) {
 }
 
 Vec3 Transform::position() const {
+    if (world_.positionAt == version_) return world_.position;
     const GameObject* p = owner_.parent();
-    return p ? p->transform().transformPoint(localPosition_) : localPosition_;
+    world_.position = p ? p->transform().transformPoint(localPosition_) : localPosition_;
+    world_.positionAt = version_;
+    return world_.position;
 }
 
 Quat Transform::rotation() const {
+    if (world_.rotationAt == version_) return world_.rotation;
     const GameObject* p = owner_.parent();
-    return p ? p->transform().rotation() * localRotation_ : localRotation_;
+    world_.rotation = p ? p->transform().rotation() * localRotation_ : localRotation_;
+    world_.rotationAt = version_;
+    return world_.rotation;
 }
 
 Vec3 Transform::lossyScale() const {
+    if (world_.scaleAt == version_) return world_.scale;
     const GameObject* p = owner_.parent();
-    return p ? p->transform().lossyScale() * localScale_ : localScale_;
+    world_.scale = p ? p->transform().lossyScale() * localScale_ : localScale_;
+    world_.scaleAt = version_;
+    return world_.scale;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return position() + rotation() * (lossyScale() * local); }

@@ -8,8 +8,10 @@ namespace bc {
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent. World
-// values are composed through the parents on demand; every change bumps
-// version() so physics can tell which colliders moved since its last step.
+// values are composed through the parents on demand and kept until the
+// transform or a parent changes; every change bumps version() (here and in
+// every child), which is what tells a kept world value is stale, and lets
+// physics tell which colliders moved since its last step.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -42,17 +44,34 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
 
     std::uint64_t version() const { return version_; }
+    // From now on each change is noted with the engine (Engine::takeMoved).
+    void watchMoves() { watched_ = true; }
     GameObject& gameObject() const { return owner_; }
 
 private:
     friend class GameObject;
+    friend class Engine;
     void touch();
+    // Drops the kept world values (the object left its parent without a change of version).
+    void forgetWorld() const { world_ = Kept{}; }
+
+    // The world values as last composed, each with the version it is for.
+    static constexpr std::uint64_t kNotYet = ~std::uint64_t{0};
+    struct Kept {
+        std::uint64_t positionAt = kNotYet, rotationAt = kNotYet, scaleAt = kNotYet;
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+    };
 
     GameObject& owner_;
+    mutable Kept world_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t version_ = 0;
+    bool watched_ = false;
+    bool movedNoted_ = false;  // in the engine's list of moved transforms
 };
 
 }  // namespace bc

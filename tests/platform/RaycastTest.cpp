@@ -63,6 +63,27 @@ TEST_F(RaycastFixture, a_short_ray_sees_what_moved_since_the_last_step_too) {
     EXPECT_NEAR(cast(Physics::kAllLayers, 40).distance, 29.5f, 1e-4f) << "moved onto the ray";
 }
 
+// Physics hears of each move rather than looking at every collider: a move
+// through a parent is heard too, and a moved object destroyed before
+// physics looked is simply gone.
+TEST_F(RaycastFixture, a_short_ray_sees_a_collider_its_parent_moved_and_not_one_destroyed_after_moving) {
+    GameObject& holder = engine.createObject("holder");
+    GameObject& w = wall("w", 10);
+    w.setParent(&holder, true);
+    GameObject& gone = wall("gone", 5);
+    holder.transform().setPosition(Vec3(50, 0, 0));  // w well off the ray
+    engine.runFrames(3);
+    EXPECT_EQ(nameOf(cast(Physics::kAllLayers, 40)), "gone");
+
+    holder.transform().setPosition(Vec3(0, 0, 10));  // w now at z 20
+    gone.transform().setPosition(Vec3(0, 0, 8));
+    engine.destroy(&gone);
+    engine.runFrames(1);
+    const RaycastHit hit = cast(Physics::kAllLayers, 40);
+    EXPECT_EQ(nameOf(hit), "w");
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+}
+
 // Short rays go along the grid, long ones test every collider: both find
 // the same nearest one among boxes spread over many cells, on and off the ray.
 TEST_F(RaycastFixture, short_and_long_rays_agree_on_the_nearest_hit) {

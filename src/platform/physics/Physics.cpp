@@ -41,6 +41,8 @@ constexpr int kMaxPieces = 32;
 constexpr float kRayPiece = 4.0f;
 constexpr int kRayPieces = 64;
 constexpr float kRayStaleRoom = 0.5f;
+// A ray's span is a box round it this much wider, for rounding.
+constexpr float kRaySpanRoom = 0.01f;
 
 const char* hookName(int kind) {
     static const char* const names[] = {"onTriggerEnter", "onTriggerExit", "onCollisionEnter"};
@@ -70,6 +72,7 @@ void Physics::addCollider(Collider& c) {
         entries_[slot] = Entry{};
         entries_[slot].collider = &c;
         entries_[slot].transform = &c.transform();
+        c.transform().watchMoves();
         c.slot_ = slot;
     }
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
@@ -155,9 +158,13 @@ void Physics::removeAgent(NavAgent& a) { std::erase(agents_, &a); }
 
 void Physics::fixedStep(float dt) {
     stats_ = {};
-    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) b->step(dt);
-    for (CharacterMotor* m : std::vector<CharacterMotor*>(motors_)) m->step(dt);
-    for (NavAgent* a : std::vector<NavAgent*>(agents_)) a->step(dt);
+    // Each walks a copy: a step may add or remove movers. The copies keep their room.
+    stepBodies_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* b : stepBodies_) b->step(dt);
+    stepMotors_.assign(motors_.begin(), motors_.end());
+    for (CharacterMotor* m : stepMotors_) m->step(dt);
+    stepAgents_.assign(agents_.begin(), agents_.end());
+    for (NavAgent* a : stepAgents_) a->step(dt);
     detect();
     deliver();
 }
@@ -363,11 +370,22 @@ void Physics::refreshAssembly(Entry& e) {
     }
 }
 
-void Physics::detect() {
-    for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
+void Physics::placeMoved() {
+    engine_.takeMoved(movedTransforms_);
+    movedSlots_.clear();
+    for (const Transform* t : movedTransforms_)
+        for (const auto& c : t->gameObject().components())
+            if (const auto* col = componentCast<Collider>(c.get()); col && col->slot_ >= 0) movedSlots_.push_back(col->slot_);
+    std::sort(movedSlots_.begin(), movedSlots_.end());
+    movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
+    for (int slot : movedSlots_) {
         const Entry& e = entries_[slot];
         if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
     }
+}
+
+void Physics::detect() {
+    placeMoved();
     stats_.changedColliders = static_cast<int>(dirty_.size());
     pairs_.clear();
     auto addPair = [this](int s, int t) {
@@ -498,35 +516,12 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     Vec3 dir = direction / len;
     RayBest best{maxDistance, -1, {}};
     if (maxDistance > kRayPieces * kRayPiece) {
-        for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot)
-            rayTest(slot, origin, dir, layerMask, best);
+        const Ray ray{origin, dir, layerMask, Bounds{Vec3(-kInfinity), Vec3(kInfinity)}};
+        for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) rayTest(slot, ray, best);
     } else {
-        // Colliders that moved since the last step are put where they are
-        // now, once a frame (what moves later in the frame is found within
-        // the room below); then along the ray a piece at a time, the grid's
-        // cells under each piece: what the ray meets first lies in the first
-        // piece that holds a hit.
-        if (engine_.time().frameCount != raySweepFrame_) {
-            raySweepFrame_ = engine_.time().frameCount;
-            for (int slot = 0, n = static_cast<int>(entries_.size()); slot < n; ++slot) {
-                const Entry& e = entries_[slot];
-                if (e.inWorld && e.transform->version() != e.seenVersion) refreshEntry(slot);
-            }
-        }
-        ++stamp_;
-        for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {
-            const float t1 = std::min(maxDistance, t0 + kRayPiece);
-            const Vec3 a = origin + dir * t0, b = origin + dir * t1;
-            // The grid places colliders as they stood at the last step (or
-            // since they were tested): a little room for what moved since.
-            scratch_.clear();
-            grid_.query(Bounds{glm::min(a, b), glm::max(a, b)}.expanded(kRayStaleRoom), scratch_);
-            for (int slot : scratch_) {
-                if (entries_[slot].stamp == stamp_) continue;
-                entries_[slot].stamp = stamp_;
-                rayTest(slot, origin, dir, layerMask, best);
-            }
-        }
+        const Vec3 end = origin + dir * maxDistance;
+        const Ray ray{origin, dir, layerMask, Bounds{glm::min(origin, end), glm::max(origin, end)}.expanded(kRaySpanRoom)};
+        rayAlongGrid(ray, maxDistance, best);
     }
     if (best.slot < 0) return false;
     if (hit) {
@@ -535,6 +530,41 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
         *hit = {origin + dir * best.distance, best.normal, best.distance, e.collider, moverKinds_.count(e.assembly) > 0};
     }
     return true;
+}
+
+// Colliders that moved since the last step are put where they are now, once
+// a frame (what moves later in the frame is found within the room below);
+// then along the ray a piece at a time, the grid's cells under each piece:
+// what the ray meets first lies in the first piece that holds a hit.
+void Physics::rayAlongGrid(const Ray& ray, float maxDistance, RayBest& best) {
+    if (engine_.time().frameCount != raySweepFrame_) {
+        raySweepFrame_ = engine_.time().frameCount;
+        placeMoved();
+    }
+    ++stamp_;
+    for (float t0 = 0; t0 < maxDistance && best.slot < 0; t0 += kRayPiece) {
+        const float t1 = std::min(maxDistance, t0 + kRayPiece);
+        const Vec3 a = ray.origin + ray.dir * t0, b = ray.origin + ray.dir * t1;
+        // The grid places colliders as they stood at the last step (or
+        // since they were tested): a little room for what moved since. What
+        // moved is put in place after the walk of the cells, in the order
+        // it was met.
+        staleOnRay_.clear();
+        grid_.visit(Bounds{glm::min(a, b), glm::max(a, b)}.expanded(kRayStaleRoom), [&](int slot) {
+            Entry& e = entries_[slot];
+            if (e.stamp == stamp_) return;
+            e.stamp = stamp_;
+            if (!e.inWorld || e.collider->isTrigger()) return;
+            if (e.transform->version() != e.seenVersion)
+                staleOnRay_.push_back(slot);
+            else
+                rayTestPlaced(slot, ray, best);
+        });
+        for (int slot : staleOnRay_) {
+            refreshEntry(slot);
+            rayTestPlaced(slot, ray, best);
+        }
+    }
 }
 
 namespace {
@@ -558,16 +588,24 @@ bool rayMeetsBox(const Bounds& b, const Vec3& origin, const Vec3& dir, float len
 }  // namespace
 
 // The nearest hit so far; of two at one distance, the collider in the lower slot.
-void Physics::rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best) {
+void Physics::rayTest(int slot, const Ray& ray, RayBest& best) {
     const Entry& e = entries_[slot];
     if (!e.inWorld || e.collider->isTrigger()) return;
     if (e.transform->version() != e.seenVersion) refreshEntry(slot);
+    rayTestPlaced(slot, ray, best);
+}
+
+// The same for a collider in world and in place.
+void Physics::rayTestPlaced(int slot, const Ray& ray, RayBest& best) {
+    const Entry& e = entries_[slot];
+    // Wholly beside the box the ray stays in: the slab test would miss it too.
+    if (!e.bounds.expanded(kContactSkin).intersects(ray.span)) return;
     int layer = e.collider->gameObject().layer();
-    if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) return;
-    if (!rayMeetsBox(e.bounds, origin, dir, best.distance)) return;
+    if (layer < 0 || layer > 31 || !(ray.layerMask & (1u << layer))) return;
+    if (!rayMeetsBox(e.bounds, ray.origin, ray.dir, best.distance)) return;
     float t;
     Vec3 normal;
-    if (!rayHitsShape(e.shape, origin, dir, best.distance, &t, &normal)) return;
+    if (!rayHitsShape(e.shape, ray.origin, ray.dir, best.distance, &t, &normal)) return;
     if (best.slot >= 0 && (t > best.distance || (t == best.distance && slot > best.slot))) return;
     best = {t, slot, normal};
 }

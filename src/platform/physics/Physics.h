@@ -152,7 +152,17 @@ private:
         int slot;
         Vec3 normal;
     };
-    void rayTest(int slot, const Vec3& origin, const Vec3& dir, std::uint32_t layerMask, RayBest& best);
+    // A ray cast: from `origin` along the unit `dir`, on the layers of
+    // `layerMask`; `span` is a box round all of it that it can reach.
+    struct Ray {
+        Vec3 origin;
+        Vec3 dir;
+        std::uint32_t layerMask;
+        Bounds span;
+    };
+    void rayTest(int slot, const Ray& ray, RayBest& best);
+    void rayTestPlaced(int slot, const Ray& ray, RayBest& best);
+    void rayAlongGrid(const Ray& ray, float maxDistance, RayBest& best);
 
     // Registration by the components.
     void addCollider(Collider& c);
@@ -180,6 +190,9 @@ private:
     // Detection.
     void markDirty(int slot);
     void refreshEntry(int slot);
+    // Puts the colliders whose transforms changed since the last time in
+    // place, in slot order, as a walk over every collider would.
+    void placeMoved();
     void refreshAssembly(Entry& e);
     void detect();
     void evaluatePair(int s, int t);
@@ -212,6 +225,12 @@ private:
     std::vector<Event> exitsOfLeavers_;
     std::vector<Event> stepEvents_;
     std::vector<int> scratch_;
+    std::vector<Transform*> movedTransforms_;
+    std::vector<int> movedSlots_;
+    std::vector<int> staleOnRay_;
+    std::vector<Rigidbody*> stepBodies_;
+    std::vector<CharacterMotor*> stepMotors_;
+    std::vector<NavAgent*> stepAgents_;
     std::vector<PairKey> pairs_;
     std::vector<Blocker> blockers_;
     StepStats stats_;

@@ -70,22 +70,12 @@ UniformGrid::Span UniformGrid::update(int id, const Span& old, const Bounds& bou
 }
 
 void UniformGrid::query(const Bounds& bounds, std::vector<int>& out) const {
-    out.insert(out.end(), oversized_.begin(), oversized_.end());
-    Span s = spanOf(bounds);
-    if (s.oversized) {
-        // A query this wide is rare; walk the filled cells instead.
-        for (const auto& [k, list] : cells_) {
-            float x = float(std::int32_t(k >> 32)) * cellSize_, z = float(std::int32_t(k & 0xFFFFFFFFu)) * cellSize_;
-            if (x + cellSize_ >= bounds.min.x && x <= bounds.max.x && z + cellSize_ >= bounds.min.z && z <= bounds.max.z)
-                out.insert(out.end(), list.begin(), list.end());
-        }
-        return;
-    }
-    for (int x = s.x0; x <= s.x1; ++x)
-        for (int z = s.z0; z <= s.z1; ++z) {
-            auto it = cells_.find(key(x, z));
-            if (it != cells_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-        }
+    visit(bounds, [&](int id) { out.push_back(id); });
+}
+
+void UniformGrid::empty() {
+    for (auto& [k, list] : cells_) list.clear();
+    oversized_.clear();
 }
 
 void UniformGrid::clear() {
