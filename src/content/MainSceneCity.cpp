@@ -123,6 +123,10 @@ void markings(std::vector<PropSpec>& out) {
                             kMarkedWidth, Paint::Road, kRoadHeight));
 }
 
+// Lamps and trees keep this far from a pavement's ends: a car turning at a
+// junction, or cutting its corner, swings over the pavement's first metres.
+constexpr float kClearOfTurns = 9;
+
 // A lamp every 25 m along a pavement on the kerb, its head over the road;
 // a tree halfway between, at the pavement's back.
 void lampsAndTrees(const Road& r, Span s, float side, bool trees, std::vector<PropSpec>& out) {
@@ -130,9 +134,9 @@ void lampsAndTrees(const Road& r, Span s, float side, bool trees, std::vector<Pr
     const float backSide = side * (kRoadWidth * 0.5f + kPavementWidth - 0.6f);
     // Facing the road: from the north side south, and so on.
     const float facing = r.eastWest ? (side > 0 ? kSouth : kNorth) : (side > 0 ? kWest : kEast);
-    for (float at = s.from + 4; at <= s.to - 4; at += 25) {
+    for (float at = s.from + kClearOfTurns; at <= s.to - kClearOfTurns; at += 25) {
         out.push_back(lamp({onRoad(r, at, kerbSide), facing}));
-        if (trees && at + 12.5f <= s.to - 3) out.push_back(streetTree({onRoad(r, at + 12.5f, backSide), 0}));
+        if (trees && at + 12.5f <= s.to - kClearOfTurns) out.push_back(streetTree({onRoad(r, at + 12.5f, backSide), 0}));
     }
 }
 

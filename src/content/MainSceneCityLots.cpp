@@ -76,9 +76,18 @@ bool treeLined(std::string_view road, float side) {
     return road == "the avenue" || road == "the boulevard" || (road == "A's street" && side < 0) || road == "the road to F";
 }
 
-// The lamp's post is what stands in the way; the model reaches over the road.
-PropSpec lamp(Pose pose) { return thing("street lamp", pose, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)); }
-// A tree is its trunk to whoever walks into it; the crown is the model's.
-PropSpec streetTree(Pose pose) { return thing("street tree", pose, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood)); }
+// The lamp's post is what stands in the way, for people and the car; the
+// model's arm and head reach over the road, out of everyone's way.
+PropSpec lamp(Pose pose) {
+    PropSpec p = thing("street lamp", pose, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop));
+    p.solid = true;
+    return p;
+}
+// A tree is its trunk to whoever walks or drives into it; the crown is the model's.
+PropSpec streetTree(Pose pose) {
+    PropSpec p = thing("street tree", pose, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood));
+    p.solid = true;
+    return p;
+}
 
 }  // namespace bc::content::city
