@@ -57,7 +57,6 @@ struct Crossing {
 };
 const Crossing kCrossings[] = {
     {0, -2},    // from A's gate over to the park
-    {1, -47},   // the avenue, by A's street
     {2, 46},    // the boulevard, east of D's street
     {2, 104},   // the boulevard, before C
     {2, -112},  // the boulevard, by E's access road
@@ -68,6 +67,35 @@ Rect roadRect(const Road& r, float widen = 0) {
     const float half = r.length * 0.5f, side = kRoadWidth * 0.5f + widen;
     return r.eastWest ? Rect{r.centre.x - half, r.centre.y - side, r.centre.x + half, r.centre.y + side}
                       : Rect{r.centre.x - side, r.centre.y - half, r.centre.x + side, r.centre.y + half};
+}
+
+// Where a road's end meets another road: `at` along it, at the other's
+// edge, its arm running on to the `inward` side (+1 or -1).
+struct Mouth {
+    int road;
+    float at, inward;
+};
+constexpr float kArmLength = 4.6f;  // the zebra, the stop line and the centre line's end
+
+std::vector<Mouth> mouths() {
+    std::vector<Mouth> out;
+    const int count = static_cast<int>(std::size(kRoads));
+    for (int i = 0; i < count; ++i) {
+        const Road& r = kRoads[i];
+        for (float inward : {1.0f, -1.0f}) {
+            const float end = -inward * r.length * 0.5f;
+            const float x = r.eastWest ? r.centre.x + end : r.centre.x, z = r.eastWest ? r.centre.y : r.centre.y + end;
+            for (int k = 0; k < count; ++k) {
+                const Rect o = roadRect(kRoads[k], 0.05f);
+                // Past the other's end by up to half a width: the corner where two roads end.
+                const float pastX = kRoads[k].eastWest ? kRoadWidth * 0.5f : 0, pastZ = kRoadWidth * 0.5f - pastX;
+                if (k == i || x < o.x0 - pastX || x > o.x1 + pastX || z < o.z0 - pastZ || z > o.z1 + pastZ) continue;
+                const float edge = r.eastWest ? (inward > 0 ? o.x1 : o.x0) - r.centre.x : (inward > 0 ? o.z1 : o.z0) - r.centre.y;
+                out.push_back({i, edge - inward * 0.05f, inward});
+            }
+        }
+    }
+    return out;
 }
 
 // The band `from`..`to` across a road (0 its centre line), as a rectangle.
@@ -105,13 +133,20 @@ std::vector<Span> freeSpans(int i, Rect bandRect, bool withPavements, bool alsoC
     for (int k = 0; k < static_cast<int>(std::size(kRoads)); ++k)
         if (k != i) block(roadRect(kRoads[k], withPavements ? kPavementWidth : 0), 0.01f);
     for (const Rect& lot : lots()) block(lot, 0.9f);
-    if (alsoCrossings)
+    if (alsoCrossings) {
         for (const Crossing& c : kCrossings)
             if (c.road == i) blocked.push_back({c.at - kCrossingWidth * 0.5f - 0.5f, c.at + kCrossingWidth * 0.5f + 0.5f});
+        for (const Mouth& m : mouths())
+            if (m.road == i) {
+                const float far = m.at + m.inward * (kArmLength + 0.5f);
+                blocked.push_back({std::min(m.at, far), std::max(m.at, far)});
+            }
+    }
     return freeOf({-r.length * 0.5f, r.length * 0.5f}, std::move(blocked), minLength);
 }
 
-// The lines of the lanes on every free stretch, and the crossings.
+// The lines of the lanes on every free stretch, the crossings, and at
+// every arm of a junction its stop line behind a zebra crossing.
 void markings(std::vector<PropSpec>& out) {
     for (int i = 0; i < static_cast<int>(std::size(kRoads)); ++i) {
         const Road& r = kRoads[i];
@@ -121,6 +156,14 @@ void markings(std::vector<PropSpec>& out) {
     for (const Crossing& c : kCrossings)
         out.push_back(strip("zebra crossing", kRoads[c.road], {c.at - kCrossingWidth * 0.5f, c.at + kCrossingWidth * 0.5f}, 0,
                             kMarkedWidth, Paint::Road, kRoadHeight));
+    // Each arm's markings are laid with the junction behind them (their -X),
+    // so the stop line falls across the lane coming in.
+    for (const Mouth& m : mouths()) {
+        const Road& r = kRoads[m.road];
+        const float heading = r.eastWest ? (m.inward > 0 ? 0.0f : 180.0f) : (m.inward > 0 ? 90.0f : 270.0f);
+        out.push_back(thing("junction arm", {onRoad(r, m.at + m.inward * kArmLength * 0.5f, 0, kRoadHeight), heading},
+                            groundLook(kArmLength, kMarkedWidth, Paint::Road)));
+    }
 }
 
 // Lamps and trees keep this far from a pavement's ends: a car turning at a

@@ -14,6 +14,7 @@ std::span<const PropRole> cityRoles() {
     static constexpr PropRole roles[] = {
         {"lane markings*", "city_lane_lines", Tile},
         {"zebra crossing*", "city_zebra_crossing", Box},
+        {"junction arm*", "city_junction_arm", Box},
         {"pavement*", "city_pavement", Tile},
         {"kerb*", "city_kerb", Tile},
         {"street lamp*", "city_lamp", Native},

@@ -116,6 +116,40 @@ TEST_F(CityInGameScene, LaneMarkingsStopAtJunctionsAndCarParks) {
     }
 }
 
+// How far apart two footprints are on the ground (0: touching or overlapping).
+float gapBetween(const Footprint& a, const Footprint& b) {
+    const float dx = std::max({0.0f, a.minX - b.maxX, b.minX - a.maxX});
+    const float dz = std::max({0.0f, a.minZ - b.maxZ, b.minZ - a.maxZ});
+    return std::max(dx, dz);
+}
+
+// A junction's arm is marked where the arm's road runs into the other: on
+// its own road, against the other's edge and not over it, and no lane
+// marking runs over it. Every road's end that meets another is marked.
+TEST_F(CityInGameScene, EachArmOfAJunctionIsMarkedAtTheEdgeOfTheRoadItMeets) {
+    const std::vector<Footprint> carriageways = roads();
+    const auto arms = named("junction arm");
+    ASSERT_FALSE(arms.empty());
+    for (const Footprint& arm : arms) {
+        int own = 0, met = 0;
+        for (const Footprint& road : carriageways) {
+            if (overlap(arm, road) > 2.5f) ++own;
+            else if (gapBetween(arm, road) < 0.2f && overlap(arm, road) < 0.2f) ++met;
+        }
+        EXPECT_EQ(own, 1) << "junction arm at " << arm.minX << "," << arm.minZ << " lies on one road";
+        EXPECT_GE(met, 1) << "junction arm at " << arm.minX << "," << arm.minZ << " meets no road";
+        for (const Footprint& m : named("lane markings"))
+            EXPECT_LT(overlap(arm, m), 0.05f) << "lane markings over the junction arm at " << arm.minX << "," << arm.minZ;
+    }
+    // The avenue's two ends, at A's street and at the boulevard.
+    for (float z : {-7.0f, 87.0f}) {
+        const bool marked = std::any_of(arms.begin(), arms.end(), [&](const Footprint& a) {
+            return a.minX < 30 && a.maxX > 30 && (std::abs(a.minZ - z) < 0.2f || std::abs(a.maxZ - z) < 0.2f);
+        });
+        EXPECT_TRUE(marked) << "the avenue's arm at z " << z;
+    }
+}
+
 TEST_F(CityInGameScene, EveryParkingBoardHangsOnAPost) {
     const std::vector<Footprint> posts = named("sign post");
     int boards = 0;

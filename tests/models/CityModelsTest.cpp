@@ -27,6 +27,7 @@ struct RealSize {
 const RealSize kSizes[] = {
     {"city_lane_lines", {10, 0.01f, 5.6f}, 0.02f},      // a 3 m dash and a 2 m gap, twice; lanes 2.8 m
     {"city_zebra_crossing", {3, 0.01f, 5.5f}, 0.02f},   // six half-metre bars across the road
+    {"city_junction_arm", {4.6f, 0.01f, 5.6f}, 0.02f},  // a zebra, a stop line and the centre line's end
     {"city_pavement", {10, 0.03f, 2}, 0.02f},           // metre slabs
     {"city_kerb", {4.985f, 0.12f, 0.2f}, 0.01f},        // metre stones of a 12 cm kerb
     {"city_parking_bay", {2.5f, 0.1f, 5}, 0.02f},       // one car's bay

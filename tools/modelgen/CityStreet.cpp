@@ -38,6 +38,21 @@ Draft zebraCrossing() {
     return d;
 }
 
+// Where a road meets another at a junction: 4.6 m of its end, 5.6 m across,
+// the junction at -X. A zebra crossing over the mouth for the pavements'
+// walkers, and behind it the stop line across the lane that comes in (the
+// right-hand one, +Z, for a car heading to -X) and the centre line's solid
+// end. Two corner feet give it the arm's full bounds, so laid on the arm's
+// rectangle it keeps its size.
+Draft junctionArm() {
+    Draft d = staticModel("city_junction_arm");
+    for (float corner : {-1.0f, 1.0f}) flatTop(inMesh(d, kLine), {corner * 2.3f, 0, corner * 2.8f}, 0, 0);
+    for (int bar = 0; bar < 6; ++bar) line(d, -0.6f, -2.5f + static_cast<float>(bar), 3, 0.5f);
+    line(d, 1.5f, 1.425f, 0.3f, 2.65f);
+    line(d, 1.975f, 0, 0.65f, 0.15f);
+    return d;
+}
+
 // 10 m of pavement 2 m wide: slabs a metre long across its width, in two
 // greys over their joints, their tops level with the road when laid on the
 // paving's height.
@@ -134,7 +149,7 @@ Draft vanStopSign() {
 }  // namespace
 
 std::vector<Draft> buildStreet() {
-    return {laneLines(),  zebraCrossing(), pavement(),  kerb(),       parkingBay(),
+    return {laneLines(),  zebraCrossing(), junctionArm(), pavement(),  kerb(),       parkingBay(),
             parkingBoard(), signPost(),   streetLamp(), litterBin(), vanStopSign()};
 }
 
