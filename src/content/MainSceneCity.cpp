@@ -42,6 +42,12 @@ struct Road {
 constexpr float kRoadWidth = 6;
 constexpr float kPavementWidth = 2;
 constexpr float kMarkedWidth = 5.6f;  // between the edge lines
+// The tiled models' repeats (tools/modelgen/CityStreet.cpp): the lane
+// markings' dash and gaps; the pavement's ten slabs, finished by single
+// slabs; the kerb's five stones, finished by single stones.
+constexpr float kLaneRepeat = 5;
+constexpr float kPavementRepeat = 10, kKerbRepeat = 5;
+constexpr float kFinishing = 10;  // metres at least of single slabs or stones: a twentieth's stretch at most
 
 const Road kRoads[] = {
     {"A's street", {0, -10}, true, 100},        {"the avenue", {30, 40}, false, 100},
@@ -150,8 +156,9 @@ std::vector<Span> freeSpans(int i, Rect bandRect, bool withPavements, bool alsoC
 void markings(std::vector<PropSpec>& out) {
     for (int i = 0; i < static_cast<int>(std::size(kRoads)); ++i) {
         const Road& r = kRoads[i];
+        // Whole dashes: the few metres left over stay plain at the ends.
         for (const Span& s : freeSpans(i, band(r, -kMarkedWidth * 0.5f, kMarkedWidth * 0.5f), false, true, 10))
-            out.push_back(strip("lane markings", r, s, 0, kMarkedWidth, Paint::Road, kRoadHeight));
+            out.push_back(strip("lane markings", r, wholeRepeats(s, kLaneRepeat), 0, kMarkedWidth, Paint::Road, kRoadHeight));
     }
     for (const Crossing& c : kCrossings)
         out.push_back(strip("zebra crossing", kRoads[c.road], {c.at - kCrossingWidth * 0.5f, c.at + kCrossingWidth * 0.5f}, 0,
@@ -183,9 +190,18 @@ void lampsAndTrees(const Road& r, Span s, float side, bool trees, std::vector<Pr
     }
 }
 
-// Both sides of every road: the pavement on each free stretch, its kerb
-// along the road (solid where `solidKerbs` says no car goes over it) and
-// its lamps and trees.
+// A stretch of kerb `across` the road's centre, solid as its span says.
+PropSpec kerb(const char* name, const Road& r, Span k, float across) {
+    PropSpec p = thing(name, {onRoad(r, (k.from + k.to) * 0.5f, across), r.eastWest ? 0.0f : 90.0f},
+                       boxLook({k.to - k.from, 0.12f, 0.2f}, Paint::Floor));
+    p.solid = k.solid;
+    return p;
+}
+
+// Both sides of every road: the pavement on each free stretch (ten-slab
+// repeats finished by single slabs), its kerb along the road (solid where
+// kerbSpans says no car goes over it, in the same way finished by single
+// stones) and its lamps and trees.
 void pavements(std::vector<PropSpec>& out) {
     for (int i = 0; i < static_cast<int>(std::size(kRoads)); ++i) {
         const Road& r = kRoads[i];
@@ -193,12 +209,14 @@ void pavements(std::vector<PropSpec>& out) {
             const float inner = side * kRoadWidth * 0.5f, outer = side * (kRoadWidth * 0.5f + kPavementWidth);
             const Rect b = band(r, std::min(inner, outer), std::max(inner, outer));
             for (const Span& s : freeSpans(i, b, true, false, 8)) {
-                out.push_back(strip("pavement", r, s, (inner + outer) * 0.5f, kPavementWidth, Paint::Floor, kPavingHeight));
+                const Split paving = splitForRepeats(s, kPavementRepeat, kFinishing);
+                for (const auto& [name, part] : {std::pair{"pavement", paving.whole}, std::pair{"pavement slabs", paving.rest}})
+                    if (part.to > part.from)
+                        out.push_back(strip(name, r, part, (inner + outer) * 0.5f, kPavementWidth, Paint::Floor, kPavingHeight));
                 for (const Span& k : kerbSpans(r.name, side, r.eastWest ? r.centre.x : r.centre.y, s)) {
-                    PropSpec kerb = thing("kerb", {onRoad(r, (k.from + k.to) * 0.5f, inner + side * 0.1f), r.eastWest ? 0.0f : 90.0f},
-                                          boxLook({k.to - k.from, 0.12f, 0.2f}, Paint::Floor));
-                    kerb.solid = k.solid;
-                    out.push_back(kerb);
+                    const Split stones = splitForRepeats(k, kKerbRepeat, kFinishing);
+                    for (const auto& [name, part] : {std::pair{"kerb", stones.whole}, std::pair{"kerb stones", stones.rest}})
+                        if (part.to > part.from) out.push_back(kerb(name, r, part, inner + side * 0.1f));
                 }
                 lampsAndTrees(r, s, side, treeLined(r.name, side), out);
             }

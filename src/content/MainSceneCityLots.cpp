@@ -2,6 +2,7 @@
 // kerbs are solid, which sides of the roads have trees; and its lamps and
 // trees themselves.
 #include <algorithm>
+#include <cmath>
 
 #include "content/CityLayout.h"
 #include "content/StageKit.h"
@@ -25,6 +26,19 @@ std::vector<Span> freeOf(Span whole, std::vector<Span> blocked, float minLength)
     }
     keep(whole.to);
     return out;
+}
+
+Split splitForRepeats(Span s, float repeat, float minRest) {
+    const float length = s.to - s.from;
+    const float whole = length < minRest + repeat ? 0 : repeat * std::floor((length - minRest) / repeat);
+    const float cut = s.from + whole;
+    return {{s.from, cut, s.solid}, {cut, s.to, s.solid}};
+}
+
+Span wholeRepeats(Span s, float repeat) {
+    const float whole = repeat * std::floor((s.to - s.from) / repeat + 1e-4f);
+    const float mid = (s.from + s.to) * 0.5f;
+    return {mid - whole * 0.5f, mid + whole * 0.5f, s.solid};
 }
 
 const std::vector<Rect>& lots() {
