@@ -52,9 +52,10 @@ bool insideTurn(const Transform& car, Vec3 point, float angle) {
 
 }  // namespace
 
-void AutoplayDriver::setRoute(std::vector<Vec3> points) {
+void AutoplayDriver::setRoute(std::vector<Vec3> points, bool keepBackingUp) {
     points_ = std::move(points);
     next_ = 0;
+    if (keepBackingUp) return;
     reversing_ = 0;
     held_ = 0;
 }

@@ -15,7 +15,11 @@ class Transform;
 
 class AutoplayDriver {
 public:
-    void setRoute(std::vector<Vec3> points);
+    // A new way. With `keepBackingUp` (the car is stuck and the way is
+    // planned again) a backing up already begun goes on, and the time the
+    // car has been held counts on: a way planned again every second would
+    // otherwise cut short every backing away from a wall, a post or a kerb.
+    void setRoute(std::vector<Vec3> points, bool keepBackingUp = false);
     void clear() { points_.clear(); next_ = 0; reversing_ = 0; held_ = 0; }
 
     // The stick for this frame: y the throttle, x the steering. `speed` is

@@ -170,7 +170,7 @@ void AutoplayMover::replan(GameObject& actor, MoveMode mode, const Target& targe
         if (len > kApproach) last += back * (kApproach / len);
         else if (plan.points.size() > 1) plan.points.pop_back();
     }
-    if (mode == MoveMode::Driving) driver_.setRoute(plan.points);
+    if (mode == MoveMode::Driving) driver_.setRoute(plan.points, aroundPeople);
     else walker_.setRoute(plan.points);
 }
 

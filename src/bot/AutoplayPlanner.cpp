@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kFootClearance = 0.05f;  // what lies lower than this over the floor is stepped over
 constexpr float kSameShape = 0.05f;      // obstacles that moved less than this keep the mesh
+constexpr float kThinPost = 1.0f;        // narrower than this, a solid may slip between the rays
 
 bool isSubtreeOf(const GameObject& o, const GameObject& root) {
     for (const GameObject* p = &o; p; p = p->parent())
@@ -73,6 +74,28 @@ FloorArea areaAround(Vec3 from, Vec3 to) {
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// Whether a footprint reaches into the band `halfWidth` either side of the
+// segment from `a` along the unit `way` for `length` (separating axes: the
+// band's two and the footprint's edges).
+bool crossesBand(const Footprint& f, Vec2 a, Vec2 way, float length, float halfWidth) {
+    if (f.corners.empty()) return false;
+    const Vec2 side{way.y, -way.x};
+    const Vec2 b = a + way * length;
+    const Vec2 band[4] = {a + side * halfWidth, b + side * halfWidth, b - side * halfWidth, a - side * halfWidth};
+    auto separated = [&](Vec2 axis) {
+        float lo1 = 1e30f, hi1 = -1e30f, lo2 = 1e30f, hi2 = -1e30f;
+        for (Vec2 p : band) lo1 = std::min(lo1, glm::dot(p, axis)), hi1 = std::max(hi1, glm::dot(p, axis));
+        for (Vec2 p : f.corners) lo2 = std::min(lo2, glm::dot(p, axis)), hi2 = std::max(hi2, glm::dot(p, axis));
+        return hi1 < lo2 || hi2 < lo1;
+    };
+    if (separated(way) || separated(side)) return false;
+    for (std::size_t i = 0; i < f.corners.size(); ++i) {
+        const Vec2 edge = f.corners[(i + 1) % f.corners.size()] - f.corners[i];
+        if (glm::length(edge) > 1e-5f && separated(Vec2(-edge.y, edge.x))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Footprint footprintOf(const Collider& collider) { return footprintOf(collider.worldShape()); }
@@ -127,7 +150,21 @@ bool AutoplayPlanner::lineIsFree(const GameObject& mover, Vec3 from, Vec3 to, co
             const Vec3 origin{from.x + side.x * s, from.y + h, from.z + side.z * s};
             if (rayBlocked(mover, origin, way, length)) return false;
         }
-    return true;
+    return !thinPostInTheWay(mover, from, way, length, sideOffset);
+}
+
+bool AutoplayPlanner::thinPostInTheWay(const GameObject& mover, Vec3 from, Vec3 way, float length, float halfWidth) const {
+    // A lamp post or a trunk thinner than the gap between two rays: the
+    // footprints of what stands as high as the rays look, in the band they cover.
+    const Vec2 a{from.x, from.z}, dir{way.x, way.z};
+    for (Collider* c : engine_.findObjectsOfType<Collider>()) {
+        if (!blocks(*c, mover, false)) continue;
+        const Bounds b = c->bounds();
+        if (b.max.y < from.y + 0.3f || b.min.y > from.y + 1.2f) continue;
+        if (std::max(b.max.x - b.min.x, b.max.z - b.min.z) > kThinPost) continue;
+        if (crossesBand(footprintOf(*c), a, dir, length, halfWidth)) return true;
+    }
+    return false;
 }
 
 const NavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 from, Vec3 to,

@@ -42,7 +42,8 @@ public:
     PathPlan plan(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape, bool aroundPeople = false);
 
     // Rays at knee and chest height, through the middle and both sides of
-    // the mover, from `from` to `to`, meet no solid collider but the mover's.
+    // the mover, from `from` to `to`, meet no solid collider but the mover's,
+    // and no thin post (a lamp, a trunk) stands between the rays.
     bool lineIsFree(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape);
 
     // The footprints of the solid colliders in the area that stand in the
@@ -57,6 +58,7 @@ public:
 private:
     bool blocks(const Collider& c, const GameObject& mover, bool withPeople) const;
     bool rayBlocked(const GameObject& mover, Vec3 origin, Vec3 direction, float length);
+    bool thinPostInTheWay(const GameObject& mover, Vec3 from, Vec3 way, float length, float halfWidth) const;
     const NavMesh* meshFor(const GameObject& mover, Vec3 from, Vec3 to, const MoverShape& shape,
                                    bool withPeople, std::string& problem);
 

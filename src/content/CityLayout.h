@@ -35,6 +35,19 @@ struct Span {
 // at least `minLength` long.
 std::vector<Span> freeOf(Span whole, std::vector<Span> blocked, float minLength);
 
+// A stretch tiled with a long repeat and finished with a short one: `whole`
+// from its start, a whole number of `repeat`s, and `rest` after it, at
+// least `minRest` long (all of it when the stretch is shorter than a
+// repeat more), so that neither repeat is stretched far from its size.
+// Either may be empty (from == to).
+struct Split {
+    Span whole, rest;
+};
+Split splitForRepeats(Span s, float repeat, float minRest);
+
+// The middle of the stretch that is a whole number of `repeat`s.
+Span wholeRepeats(Span s, float repeat);
+
 // The places' grounds and the landmarks' footprints: no pavement, lamp
 // or tree of the city stands on them.
 const std::vector<Rect>& lots();

@@ -42,6 +42,12 @@ struct Road {
 constexpr float kRoadWidth = 6;
 constexpr float kPavementWidth = 2;
 constexpr float kMarkedWidth = 5.6f;  // between the edge lines
+// The tiled models' repeats (tools/modelgen/CityStreet.cpp): the lane
+// markings' dash and gaps; the pavement's ten slabs, finished by single
+// slabs; the kerb's five stones, finished by single stones.
+constexpr float kLaneRepeat = 5;
+constexpr float kPavementRepeat = 10, kKerbRepeat = 5;
+constexpr float kFinishing = 10;  // metres at least of single slabs or stones: a twentieth's stretch at most
 
 const Road kRoads[] = {
     {"A's street", {0, -10}, true, 100},        {"the avenue", {30, 40}, false, 100},
@@ -57,7 +63,6 @@ struct Crossing {
 };
 const Crossing kCrossings[] = {
     {0, -2},    // from A's gate over to the park
-    {1, -47},   // the avenue, by A's street
     {2, 46},    // the boulevard, east of D's street
     {2, 104},   // the boulevard, before C
     {2, -112},  // the boulevard, by E's access road
@@ -68,6 +73,35 @@ Rect roadRect(const Road& r, float widen = 0) {
     const float half = r.length * 0.5f, side = kRoadWidth * 0.5f + widen;
     return r.eastWest ? Rect{r.centre.x - half, r.centre.y - side, r.centre.x + half, r.centre.y + side}
                       : Rect{r.centre.x - side, r.centre.y - half, r.centre.x + side, r.centre.y + half};
+}
+
+// Where a road's end meets another road: `at` along it, at the other's
+// edge, its arm running on to the `inward` side (+1 or -1).
+struct Mouth {
+    int road;
+    float at, inward;
+};
+constexpr float kArmLength = 4.6f;  // the zebra, the stop line and the centre line's end
+
+std::vector<Mouth> mouths() {
+    std::vector<Mouth> out;
+    const int count = static_cast<int>(std::size(kRoads));
+    for (int i = 0; i < count; ++i) {
+        const Road& r = kRoads[i];
+        for (float inward : {1.0f, -1.0f}) {
+            const float end = -inward * r.length * 0.5f;
+            const float x = r.eastWest ? r.centre.x + end : r.centre.x, z = r.eastWest ? r.centre.y : r.centre.y + end;
+            for (int k = 0; k < count; ++k) {
+                const Rect o = roadRect(kRoads[k], 0.05f);
+                // Past the other's end by up to half a width: the corner where two roads end.
+                const float pastX = kRoads[k].eastWest ? kRoadWidth * 0.5f : 0, pastZ = kRoadWidth * 0.5f - pastX;
+                if (k == i || x < o.x0 - pastX || x > o.x1 + pastX || z < o.z0 - pastZ || z > o.z1 + pastZ) continue;
+                const float edge = r.eastWest ? (inward > 0 ? o.x1 : o.x0) - r.centre.x : (inward > 0 ? o.z1 : o.z0) - r.centre.y;
+                out.push_back({i, edge - inward * 0.05f, inward});
+            }
+        }
+    }
+    return out;
 }
 
 // The band `from`..`to` across a road (0 its centre line), as a rectangle.
@@ -105,23 +139,43 @@ std::vector<Span> freeSpans(int i, Rect bandRect, bool withPavements, bool alsoC
     for (int k = 0; k < static_cast<int>(std::size(kRoads)); ++k)
         if (k != i) block(roadRect(kRoads[k], withPavements ? kPavementWidth : 0), 0.01f);
     for (const Rect& lot : lots()) block(lot, 0.9f);
-    if (alsoCrossings)
+    if (alsoCrossings) {
         for (const Crossing& c : kCrossings)
             if (c.road == i) blocked.push_back({c.at - kCrossingWidth * 0.5f - 0.5f, c.at + kCrossingWidth * 0.5f + 0.5f});
+        for (const Mouth& m : mouths())
+            if (m.road == i) {
+                const float far = m.at + m.inward * (kArmLength + 0.5f);
+                blocked.push_back({std::min(m.at, far), std::max(m.at, far)});
+            }
+    }
     return freeOf({-r.length * 0.5f, r.length * 0.5f}, std::move(blocked), minLength);
 }
 
-// The lines of the lanes on every free stretch, and the crossings.
+// The lines of the lanes on every free stretch, the crossings, and at
+// every arm of a junction its stop line behind a zebra crossing.
 void markings(std::vector<PropSpec>& out) {
     for (int i = 0; i < static_cast<int>(std::size(kRoads)); ++i) {
         const Road& r = kRoads[i];
+        // Whole dashes: the few metres left over stay plain at the ends.
         for (const Span& s : freeSpans(i, band(r, -kMarkedWidth * 0.5f, kMarkedWidth * 0.5f), false, true, 10))
-            out.push_back(strip("lane markings", r, s, 0, kMarkedWidth, Paint::Road, kRoadHeight));
+            out.push_back(strip("lane markings", r, wholeRepeats(s, kLaneRepeat), 0, kMarkedWidth, Paint::Road, kRoadHeight));
     }
     for (const Crossing& c : kCrossings)
         out.push_back(strip("zebra crossing", kRoads[c.road], {c.at - kCrossingWidth * 0.5f, c.at + kCrossingWidth * 0.5f}, 0,
                             kMarkedWidth, Paint::Road, kRoadHeight));
+    // Each arm's markings are laid with the junction behind them (their -X),
+    // so the stop line falls across the lane coming in.
+    for (const Mouth& m : mouths()) {
+        const Road& r = kRoads[m.road];
+        const float heading = r.eastWest ? (m.inward > 0 ? 0.0f : 180.0f) : (m.inward > 0 ? 90.0f : 270.0f);
+        out.push_back(thing("junction arm", {onRoad(r, m.at + m.inward * kArmLength * 0.5f, 0, kRoadHeight), heading},
+                            groundLook(kArmLength, kMarkedWidth, Paint::Road)));
+    }
 }
+
+// Lamps and trees keep this far from a pavement's ends: a car turning at a
+// junction, or cutting its corner, swings over the pavement's first metres.
+constexpr float kClearOfTurns = 9;
 
 // A lamp every 25 m along a pavement on the kerb, its head over the road;
 // a tree halfway between, at the pavement's back.
@@ -130,15 +184,24 @@ void lampsAndTrees(const Road& r, Span s, float side, bool trees, std::vector<Pr
     const float backSide = side * (kRoadWidth * 0.5f + kPavementWidth - 0.6f);
     // Facing the road: from the north side south, and so on.
     const float facing = r.eastWest ? (side > 0 ? kSouth : kNorth) : (side > 0 ? kWest : kEast);
-    for (float at = s.from + 4; at <= s.to - 4; at += 25) {
+    for (float at = s.from + kClearOfTurns; at <= s.to - kClearOfTurns; at += 25) {
         out.push_back(lamp({onRoad(r, at, kerbSide), facing}));
-        if (trees && at + 12.5f <= s.to - 3) out.push_back(streetTree({onRoad(r, at + 12.5f, backSide), 0}));
+        if (trees && at + 12.5f <= s.to - kClearOfTurns) out.push_back(streetTree({onRoad(r, at + 12.5f, backSide), 0}));
     }
 }
 
-// Both sides of every road: the pavement on each free stretch, its kerb
-// along the road (solid where `solidKerbs` says no car goes over it) and
-// its lamps and trees.
+// A stretch of kerb `across` the road's centre, solid as its span says.
+PropSpec kerb(const char* name, const Road& r, Span k, float across) {
+    PropSpec p = thing(name, {onRoad(r, (k.from + k.to) * 0.5f, across), r.eastWest ? 0.0f : 90.0f},
+                       boxLook({k.to - k.from, 0.12f, 0.2f}, Paint::Floor));
+    p.solid = k.solid;
+    return p;
+}
+
+// Both sides of every road: the pavement on each free stretch (ten-slab
+// repeats finished by single slabs), its kerb along the road (solid where
+// kerbSpans says no car goes over it, in the same way finished by single
+// stones) and its lamps and trees.
 void pavements(std::vector<PropSpec>& out) {
     for (int i = 0; i < static_cast<int>(std::size(kRoads)); ++i) {
         const Road& r = kRoads[i];
@@ -146,12 +209,14 @@ void pavements(std::vector<PropSpec>& out) {
             const float inner = side * kRoadWidth * 0.5f, outer = side * (kRoadWidth * 0.5f + kPavementWidth);
             const Rect b = band(r, std::min(inner, outer), std::max(inner, outer));
             for (const Span& s : freeSpans(i, b, true, false, 8)) {
-                out.push_back(strip("pavement", r, s, (inner + outer) * 0.5f, kPavementWidth, Paint::Floor, kPavingHeight));
+                const Split paving = splitForRepeats(s, kPavementRepeat, kFinishing);
+                for (const auto& [name, part] : {std::pair{"pavement", paving.whole}, std::pair{"pavement slabs", paving.rest}})
+                    if (part.to > part.from)
+                        out.push_back(strip(name, r, part, (inner + outer) * 0.5f, kPavementWidth, Paint::Floor, kPavingHeight));
                 for (const Span& k : kerbSpans(r.name, side, r.eastWest ? r.centre.x : r.centre.y, s)) {
-                    PropSpec kerb = thing("kerb", {onRoad(r, (k.from + k.to) * 0.5f, inner + side * 0.1f), r.eastWest ? 0.0f : 90.0f},
-                                          boxLook({k.to - k.from, 0.12f, 0.2f}, Paint::Floor));
-                    kerb.solid = k.solid;
-                    out.push_back(kerb);
+                    const Split stones = splitForRepeats(k, kKerbRepeat, kFinishing);
+                    for (const auto& [name, part] : {std::pair{"kerb", stones.whole}, std::pair{"kerb stones", stones.rest}})
+                        if (part.to > part.from) out.push_back(kerb(name, r, part, inner + side * 0.1f));
                 }
                 lampsAndTrees(r, s, side, treeLined(r.name, side), out);
             }

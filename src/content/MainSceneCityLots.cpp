@@ -2,6 +2,7 @@
 // kerbs are solid, which sides of the roads have trees; and its lamps and
 // trees themselves.
 #include <algorithm>
+#include <cmath>
 
 #include "content/CityLayout.h"
 #include "content/StageKit.h"
@@ -25,6 +26,19 @@ std::vector<Span> freeOf(Span whole, std::vector<Span> blocked, float minLength)
     }
     keep(whole.to);
     return out;
+}
+
+Split splitForRepeats(Span s, float repeat, float minRest) {
+    const float length = s.to - s.from;
+    const float whole = length < minRest + repeat ? 0 : repeat * std::floor((length - minRest) / repeat);
+    const float cut = s.from + whole;
+    return {{s.from, cut, s.solid}, {cut, s.to, s.solid}};
+}
+
+Span wholeRepeats(Span s, float repeat) {
+    const float whole = repeat * std::floor((s.to - s.from) / repeat + 1e-4f);
+    const float mid = (s.from + s.to) * 0.5f;
+    return {mid - whole * 0.5f, mid + whole * 0.5f, s.solid};
 }
 
 const std::vector<Rect>& lots() {
@@ -76,9 +90,18 @@ bool treeLined(std::string_view road, float side) {
     return road == "the avenue" || road == "the boulevard" || (road == "A's street" && side < 0) || road == "the road to F";
 }
 
-// The lamp's post is what stands in the way; the model reaches over the road.
-PropSpec lamp(Pose pose) { return thing("street lamp", pose, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)); }
-// A tree is its trunk to whoever walks into it; the crown is the model's.
-PropSpec streetTree(Pose pose) { return thing("street tree", pose, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood)); }
+// The lamp's post is what stands in the way, for people and the car; the
+// model's arm and head reach over the road, out of everyone's way.
+PropSpec lamp(Pose pose) {
+    PropSpec p = thing("street lamp", pose, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop));
+    p.solid = true;
+    return p;
+}
+// A tree is its trunk to whoever walks or drives into it; the crown is the model's.
+PropSpec streetTree(Pose pose) {
+    PropSpec p = thing("street tree", pose, boxLook({0.4f, 2.6f, 0.4f}, Paint::Wood));
+    p.solid = true;
+    return p;
+}
 
 }  // namespace bc::content::city

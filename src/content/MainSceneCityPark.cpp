@@ -28,8 +28,7 @@ PropSpec hedge(Vec3 from, Vec3 to) {
     return thing("hedge", {mid, alongX ? 0.0f : 90.0f}, boxLook({length, 1.1f, 0.8f}, Paint::Plant));
 }
 
-// Trunks are solid: the family walks round them. A lamp's thin post is
-// not: a walker's look down the path for what is in the way can miss it.
+// Trunks and lamp posts are solid: the family walks round them.
 PropSpec solid(PropSpec p) {
     p.solid = true;
     return p;
@@ -77,7 +76,7 @@ void furnishings(std::vector<PropSpec>& out) {
     // Over the paths, and the car park's, where stage 3's arrival is seen from.
     for (const Pose& at : {Pose{B(-13, 8.7f), kSouth}, Pose{B(8, 8.7f), kSouth}, Pose{B(-13, -14.3f), kSouth},
                            Pose{B(22.7f, 0), kWest}, Pose{B(38.6f, 27.6f), 45}})
-        out.push_back(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop)));
+        out.push_back(solid(thing("park lamp", at, boxLook({0.2f, 5.2f, 0.2f}, Paint::Prop))));
 }
 
 // Posts under a board hung 2.5 m up: one post beside the way, or, over a

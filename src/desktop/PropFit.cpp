@@ -40,9 +40,23 @@ glm::mat4 unscaled(const glm::mat4& m) {
     return r;
 }
 
-// How many copies of `own` come nearest to filling `length`.
-int copies(float length, float own) {
-    return own > kFlat && length > kFlat ? std::max(1, static_cast<int>(std::lround(length / own))) : 1;
+// Copies keep their own size within this; past it, whole copies at their
+// own size are ended by one cut short.
+constexpr float kMostStretch = 0.10f;
+
+// The lengths, as shares of `length` from its start, of the copies of a
+// repeat `own` long along it: as many equal ones as come nearest when that
+// stretches them by no more than kMostStretch, else the whole ones that fit
+// and a shorter one for the rest.
+std::vector<float> shares(float length, float own) {
+    if (own <= kFlat || length <= kFlat) return {1.0f};
+    const int nearest = std::max(1, static_cast<int>(std::lround(length / own)));
+    if (std::abs(length / (own * static_cast<float>(nearest)) - 1.0f) <= kMostStretch)
+        return std::vector<float>(static_cast<std::size_t>(nearest), 1.0f / static_cast<float>(nearest));
+    const int whole = static_cast<int>(std::floor(length / own));
+    std::vector<float> out(static_cast<std::size_t>(whole), own / length);
+    out.push_back(1.0f - static_cast<float>(whole) * own / length);
+    return out;
 }
 
 void tile(const glm::mat4& shapeWorld, const Bounds& unit, const Bounds& model, std::vector<glm::mat4>& out) {
@@ -56,21 +70,25 @@ void tile(const glm::mat4& shapeWorld, const Bounds& unit, const Bounds& model, 
     // tall wall is storeys of the panel.
     const bool flat = size.y < kFlat;
     const int other = flat ? 2 - axis : 1;
-    const int along = copies(size[axis], model.hi.x - model.lo.x);
-    const int across = copies(size[other], turned.hi[other] - turned.lo[other]);
-    const float step = (unit.hi[axis] - unit.lo[axis]) / static_cast<float>(along);
-    const float rise = (unit.hi[other] - unit.lo[other]) / static_cast<float>(across);
-    for (int j = 0; j < across; ++j)
-        for (int i = 0; i < along; ++i) {
+    const std::vector<float> along = shares(size[axis], model.hi.x - model.lo.x);
+    const std::vector<float> across = shares(size[other], turned.hi[other] - turned.lo[other]);
+    const float length = unit.hi[axis] - unit.lo[axis], height = unit.hi[other] - unit.lo[other];
+    float up = 0;
+    for (float rise : across) {
+        float on = 0;
+        for (float step : along) {
             Bounds part = unit;
-            part.lo[axis] = unit.lo[axis] + step * static_cast<float>(i);
-            part.hi[axis] = part.lo[axis] + step;
-            if (rise > kFlat) {
-                part.lo[other] = unit.lo[other] + rise * static_cast<float>(j);
-                part.hi[other] = part.lo[other] + rise;
+            part.lo[axis] = unit.lo[axis] + length * on;
+            part.hi[axis] = unit.lo[axis] + length * (on + step);
+            if (height > kFlat) {
+                part.lo[other] = unit.lo[other] + height * up;
+                part.hi[other] = unit.lo[other] + height * (up + rise);
             }
             out.push_back(shapeWorld * boxOnto(turned, part, scale) * turn);
+            on += step;
         }
+        up += rise;
+    }
 }
 
 }  // namespace

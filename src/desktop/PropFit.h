@@ -22,11 +22,12 @@ Bounds unitBounds(MeshRenderer::Shape shape);
 // Box: the model's bounds fill the shape's box. Native: the model keeps
 // its size and heading, its origin over the shape's centre and its lowest
 // point on the shape's base. Tile: copies side by side along the box's
-// longer level side (the model's X turned onto it), as many as come
-// nearest to the model's own width, together filling the box, and as many
-// rows as come nearest up a wall's height, or across a flat shape's other
-// level side (a floor's tiles). On an axis
-// where either box is flat, the model keeps its own size, from the base.
+// longer level side (the model's X turned onto it), together filling the
+// box, and rows of them up a wall's height, or across a flat shape's other
+// level side (a floor's tiles): on each, as many as come nearest to the
+// model's own size if that stretches them by 10 % at most, else the whole
+// copies that fit at its own size and one cut short for the rest. On an
+// axis where either box is flat, the model keeps its own size, from the base.
 void fitProp(models::Fit fit, const glm::mat4& shapeWorld, const Bounds& unit, const Bounds& model,
              std::vector<glm::mat4>& out);
 

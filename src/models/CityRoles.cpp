@@ -14,8 +14,11 @@ std::span<const PropRole> cityRoles() {
     static constexpr PropRole roles[] = {
         {"lane markings*", "city_lane_lines", Tile},
         {"zebra crossing*", "city_zebra_crossing", Box},
+        {"junction arm*", "city_junction_arm", Box},
         {"pavement*", "city_pavement", Tile},
+        {"pavement slabs*", "city_pavement_slab", Tile},
         {"kerb*", "city_kerb", Tile},
+        {"kerb stones*", "city_kerb_stone", Tile},
         {"street lamp*", "city_lamp", Native},
         {"park lamp*", "city_lamp", Native},
         {"street tree*", "city_tree", Native},

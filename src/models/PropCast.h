@@ -14,8 +14,8 @@ enum class Fit {
     Native,  // the model keeps its own size, standing on the base of the shape at its pose
     Tile,    // copies of the model (a wall panel, along its X) side by side along the box's longer
              // level side and stacked up its height (a flat shape, a floor: across its other
-             // level side), as many as come nearest the model's own size, each stretched to
-             // its share
+             // level side), as many as come nearest the model's own size when that stretches
+             // them by 10 % at most, else the whole ones at its own size and one cut short
 };
 
 struct PropRole {

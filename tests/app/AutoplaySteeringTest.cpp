@@ -122,4 +122,22 @@ TEST_F(AutoplayCarTest, backs_up_to_turn_for_a_point_close_behind) {
     EXPECT_LT(flatDistance(car.transform().position(), end), AutoplayDriver::kEndReach + 1.0f);
 }
 
+// Stuck with its nose on a wall, the bot plans the way again every second;
+// the car still backs away far enough to get round it.
+TEST_F(AutoplayCarTest, backs_away_from_a_wall_while_the_stuck_way_is_planned_again) {
+    GameObject& wall = engine.createObject("wall");
+    wall.transform().setPosition({0, 1, 3.0f});
+    wall.addComponent<BoxCollider>().setSize({8, 2, 0.4f});
+    const Vec3 goal{0, 0, 30};
+    driver.setRoute({goal});
+    float back = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+        if (i > 0 && i % 60 == 0) driver.setRoute({goal}, true);
+        engine.input().setStick(driver.steer(car.transform(), controller.speed()));
+        engine.step();
+        back = std::min(back, car.transform().position().z);
+    }
+    EXPECT_LT(back, -1.5f) << "backed away from the wall";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ protected:
     }
 };
 
-// Pavements, kerbs, lamps and the street's trees stand beside the roads:
+// Pavements, kerbs (their runs and the single slabs and stones that finish
+// them), lamps and the street's trees stand beside the roads:
 // not on a garden, a floor, a car park or a wall of a place, nor (but for
 // the kerb's edge and the lamp's arm, which are the model's) on a carriageway.
 TEST_F(CityInGameScene, TheStreetsPiecesKeepOffThePlacesAndTheCarriageways) {
@@ -83,7 +85,7 @@ TEST_F(CityInGameScene, TheStreetsPiecesKeepOffThePlacesAndTheCarriageways) {
     });
     ASSERT_GT(places.size(), 50u);
     const std::vector<Footprint> carriageways = roads();
-    for (const char* piece : {"pavement", "kerb", "street lamp", "street tree"}) {
+    for (const char* piece : {"pavement", "pavement slabs", "kerb", "kerb stones", "street lamp", "street tree"}) {
         const std::vector<Footprint> all = named(piece);
         ASSERT_FALSE(all.empty()) << piece;
         for (const Footprint& p : all) {
@@ -94,6 +96,40 @@ TEST_F(CityInGameScene, TheStreetsPiecesKeepOffThePlacesAndTheCarriageways) {
                 EXPECT_LT(overlap(p, road), 0.05f) << piece << " at " << p.minX << "," << p.minZ << " stands on " << road.name;
         }
     }
+}
+
+// A car turning at a junction, or cutting its corner, swings over the
+// pavement's first metres: the solid lamps and trunks stand back from the
+// roads that meet theirs on their side (across their road, the road that
+// ends at it leaves the far pavement alone).
+TEST_F(CityInGameScene, TheStreetsLampsAndTreesStandClearOfTheCornersOfJunctions) {
+    const std::vector<Footprint> carriageways = roads();
+    auto apart = [](const Footprint& a, const Footprint& b) {
+        return std::hypot(std::max({0.0f, a.minX - b.maxX, b.minX - a.maxX}), std::max({0.0f, a.minZ - b.maxZ, b.minZ - a.maxZ}));
+    };
+    for (const char* piece : {"street lamp", "street tree"})
+        for (const Footprint& p : named(piece)) {
+            const std::string where = std::string(piece) + " at " + std::to_string(p.minX) + "," + std::to_string(p.minZ);
+            const Footprint* own = nullptr;
+            for (const Footprint& road : carriageways)
+                if (apart(p, road) < 2.0f) {
+                    EXPECT_EQ(own, nullptr) << where << " stands beside one road";
+                    own = &road;
+                }
+            ASSERT_NE(own, nullptr) << where << " stands beside a road";
+            // Its road's centre line, and which side of it the piece is on.
+            const bool eastWest = own->maxX - own->minX > own->maxZ - own->minZ;
+            const float centre = eastWest ? (own->minZ + own->maxZ) * 0.5f : (own->minX + own->maxX) * 0.5f;
+            auto sideOf = [&](float lo, float hi) { return (lo + hi) * 0.5f > centre ? 1 : -1; };
+            const int side = eastWest ? sideOf(p.minZ, p.maxZ) : sideOf(p.minX, p.maxX);
+            for (const Footprint& road : carriageways) {
+                if (&road == own) continue;
+                const int roadSide = eastWest ? sideOf(road.minZ, road.maxZ) : sideOf(road.minX, road.maxX);
+                if (roadSide == side) {
+                    EXPECT_GT(apart(p, road), 8.0f) << where << ", by the corner with " << road.name;
+                }
+            }
+        }
 }
 
 // The lines of one road would run on across another's junction and into
@@ -113,6 +149,40 @@ TEST_F(CityInGameScene, LaneMarkingsStopAtJunctionsAndCarParks) {
         bool onARoad = false;
         for (const Footprint& road : carriageways) onARoad |= overlap(c, road) > 2.5f;
         EXPECT_TRUE(onARoad) << "zebra crossing at " << c.minX << "," << c.minZ;
+    }
+}
+
+// How far apart two footprints are on the ground (0: touching or overlapping).
+float gapBetween(const Footprint& a, const Footprint& b) {
+    const float dx = std::max({0.0f, a.minX - b.maxX, b.minX - a.maxX});
+    const float dz = std::max({0.0f, a.minZ - b.maxZ, b.minZ - a.maxZ});
+    return std::max(dx, dz);
+}
+
+// A junction's arm is marked where the arm's road runs into the other: on
+// its own road, against the other's edge and not over it, and no lane
+// marking runs over it. Every road's end that meets another is marked.
+TEST_F(CityInGameScene, EachArmOfAJunctionIsMarkedAtTheEdgeOfTheRoadItMeets) {
+    const std::vector<Footprint> carriageways = roads();
+    const auto arms = named("junction arm");
+    ASSERT_FALSE(arms.empty());
+    for (const Footprint& arm : arms) {
+        int own = 0, met = 0;
+        for (const Footprint& road : carriageways) {
+            if (overlap(arm, road) > 2.5f) ++own;
+            else if (gapBetween(arm, road) < 0.2f && overlap(arm, road) < 0.2f) ++met;
+        }
+        EXPECT_EQ(own, 1) << "junction arm at " << arm.minX << "," << arm.minZ << " lies on one road";
+        EXPECT_GE(met, 1) << "junction arm at " << arm.minX << "," << arm.minZ << " meets no road";
+        for (const Footprint& m : named("lane markings"))
+            EXPECT_LT(overlap(arm, m), 0.05f) << "lane markings over the junction arm at " << arm.minX << "," << arm.minZ;
+    }
+    // The avenue's two ends, at A's street and at the boulevard.
+    for (float z : {-7.0f, 87.0f}) {
+        const bool marked = std::any_of(arms.begin(), arms.end(), [&](const Footprint& a) {
+            return a.minX < 30 && a.maxX > 30 && (std::abs(a.minZ - z) < 0.2f || std::abs(a.maxZ - z) < 0.2f);
+        });
+        EXPECT_TRUE(marked) << "the avenue's arm at z " << z;
     }
 }
 
@@ -139,7 +209,7 @@ TEST_F(CityInGameScene, ParkedCarsAndSolidKerbsHaveSolidColliders) {
     int parked = 0, solidKerbs = 0;
     for (bc::GameObject* o : engine.objects()) {
         const bool car = o->name().starts_with("parked car, ");
-        if (!car && !o->name().starts_with("kerb #")) continue;
+        if (!car && !o->name().starts_with("kerb #") && !o->name().starts_with("kerb stones")) continue;
         const bc::Collider* c = o->getComponent<bc::Collider>();
         if (!car && !c) continue;  // a plain kerb where a car turns
         ASSERT_NE(c, nullptr) << o->name();

@@ -3,6 +3,7 @@
 // kerb are solid.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "content/CityLayout.h"
@@ -12,6 +13,8 @@ namespace {
 using bc::content::city::freeOf;
 using bc::content::city::kerbSpans;
 using bc::content::city::Span;
+using bc::content::city::splitForRepeats;
+using bc::content::city::wholeRepeats;
 
 std::vector<std::pair<float, float>> ends(const std::vector<Span>& spans) {
     std::vector<std::pair<float, float>> out;
@@ -37,6 +40,30 @@ TEST(CityLayout, FreeStretchesAreWhatTheBlocksLeave) {
         {"the whole road blocked", {{-60, 60}}, 5, {}},
     };
     for (const FreeCase& c : cases) EXPECT_EQ(ends(freeOf({-50, 50}, c.blocked, c.minLength)), c.left) << c.what;
+}
+
+// A pavement is ten-slab repeats and at least 10 m of single slabs after
+// them; a stretch shorter than that and one repeat is all single slabs.
+TEST(CityLayout, AStretchIsWholeRepeatsAndARestOfSingleOnes) {
+    struct Case {
+        Span stretch;
+        float cut;  // where the whole repeats end and the single ones begin
+    };
+    const Case cases[] = {
+        {{0, 8}, 0}, {{0, 19.9f}, 0}, {{0, 20}, 10}, {{0, 29.9f}, 10}, {{-50, 13}, -0}, {{5, 62}, 45},
+    };
+    for (const Case& c : cases) {
+        const auto split = splitForRepeats({c.stretch.from, c.stretch.to, true}, 10, 10);
+        const std::string what = std::to_string(c.stretch.from) + " to " + std::to_string(c.stretch.to);
+        EXPECT_FLOAT_EQ(split.whole.from, c.stretch.from) << what;
+        EXPECT_FLOAT_EQ(split.whole.to, c.cut) << what;
+        EXPECT_FLOAT_EQ(split.rest.from, c.cut) << what;
+        EXPECT_FLOAT_EQ(split.rest.to, c.stretch.to) << what;
+        EXPECT_TRUE(split.whole.solid && split.rest.solid) << what << ": both keep the kerb's solidity";
+    }
+    // Lane markings: whole 5 m repeats in the middle of the free stretch.
+    EXPECT_EQ(ends({wholeRepeats({-3, 20}, 5)}), (std::vector<std::pair<float, float>>{{-1.5f, 18.5f}}));
+    EXPECT_EQ(ends({wholeRepeats({0, 15}, 5)}), (std::vector<std::pair<float, float>>{{0, 15}}));
 }
 
 // The park's frontage on A's street (world x -25 to 22, the street's centre

@@ -1,9 +1,11 @@
 // The places are solid in every stage: the steered avatar walked into any
 // wall of a building, from either side, stops at it; the car driven at a
-// building's outside walls stops at them; and a follower whose leader is
-// behind a wall walks round it by the navigation mesh to its leader.
+// building's outside walls stops at them; the street's lamp posts and tree
+// trunks stop both; and a follower whose leader is behind a wall walks
+// round it by the navigation mesh to its leader.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,38 @@ struct Wall {
 
 float side(const Wall& w, Vec3 p) { return p[w.across] - w.box.center()[w.across]; }
 float halfThickness(const Wall& w) { return w.box.extents()[w.across]; }
+
+// The first solid post of the city whose name begins with `kind`, or null.
+GameObject* firstPost(GameObject& o, const std::string& kind) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name().rfind(kind, 0) == 0) {
+        auto* box = o.getComponent<BoxCollider>();
+        return box && !box->isTrigger() && box->isActiveAndEnabled() ? &o : nullptr;
+    }
+    for (GameObject* child : o.children())
+        if (GameObject* found = firstPost(*child, kind)) return found;
+    return nullptr;
+}
+
+// The world boxes of an object's solid colliders, its children's too.
+void solidBoxes(GameObject& o, std::vector<Bounds>& out) {
+    for (Collider* c : o.getComponents<Collider>())
+        if (!c->isTrigger() && c->isActiveAndEnabled()) out.push_back(c->bounds());
+    for (GameObject* child : o.children()) solidBoxes(*child, out);
+}
+
+// Whether any of the mover's boxes reaches into the post's by more than
+// the contact's give.
+bool overlaps(GameObject& mover, const Bounds& post) {
+    constexpr float kGive = 0.03f;
+    std::vector<Bounds> boxes;
+    solidBoxes(mover, boxes);
+    for (const Bounds& b : boxes)
+        if (b.min.x < post.max.x - kGive && b.max.x > post.min.x + kGive && b.min.z < post.max.z - kGive &&
+            b.max.z > post.min.z + kGive && b.min.y < post.max.y && b.max.y > post.min.y)
+            return true;
+    return false;
+}
 
 void collectWalls(GameObject& o, std::vector<Wall>& out) {
     if (!o.activeInHierarchy()) return;
@@ -174,6 +208,68 @@ TEST_P(SolidPlaces, a_follower_walks_round_a_wall_to_its_leader) {
     }
     EXPECT_LE(glm::distance(follower.transform().position(), leader.transform().position()), 1.1f)
         << "stage " << GetParam();
+}
+
+// Runs `mover` at the post from `away` metres along each level axis, each
+// way, pushed by `push` every frame; it never gets into the post, and gets
+// up to it in at least one run (other things may stand in the others' way).
+void runAtPost(Engine& engine, GameObject& mover, const std::string& what, const Bounds& post, float away,
+               const std::function<void(Vec3)>& push, const std::function<void()>& stop) {
+    bool reached = false;
+    for (int axis : {0, 2})
+        for (float s : {-1.0f, 1.0f}) {
+            Vec3 into(0);
+            into[axis] = s;
+            Vec3 start = post.center() - into * (post.extents()[axis] + away);
+            start.y = post.min.y;
+            mover.transform().setPosition(start);
+            mover.transform().setRotation(glm::quatLookAtLH(into, Vec3(0, 1, 0)));
+            bool inside = false;
+            for (int f = 0; f < 90 && !inside; ++f) {  // 1.5 s: at its speed, far past the post
+                engine.setTimeScale(1);
+                push(into);
+                engine.step();
+                inside = overlaps(mover, post);
+            }
+            stop();
+            const float gap = glm::dot(post.center() - mover.transform().position(), into) - post.extents()[axis];
+            EXPECT_FALSE(inside) << what << ": got into it along " << (axis ? "z" : "x") << (s > 0 ? "+" : "-");
+            EXPECT_GT(gap, 0.0f) << what << ": passed it along " << (axis ? "z" : "x") << (s > 0 ? "+" : "-");
+            // From the mover's front to the post: in touch, or all but.
+            std::vector<Bounds> boxes;
+            solidBoxes(mover, boxes);
+            float front = -1e9f;
+            for (const Bounds& b : boxes) front = std::max(front, s > 0 ? b.max[axis] : -b.min[axis]);
+            reached |= (s > 0 ? post.min[axis] : -post.max[axis]) - front < 0.3f;
+        }
+    EXPECT_TRUE(reached) << what << ": got up to it in no run";
+}
+
+const char* const kPosts[] = {"street lamp", "street tree", "park lamp", "park tree"};
+
+TEST_P(SolidPlaces, the_streets_lamp_posts_and_tree_trunks_stop_the_avatar_and_the_car) {
+    ASSERT_TRUE(loadStage(GetParam())) << lastLog();
+    GameObject* roads = object("roads");
+    if (!roads || !roads->activeInHierarchy()) GTEST_SKIP() << "no streets in this stage";
+    GameObject& a = walker();
+    auto& motor = *a.getComponent<CharacterMotor>();
+    GameObject& car = *gm().car();
+    car.setActive(true);
+    if (auto* controller = car.getComponent<CarController>()) controller->setEnabled(false);
+    auto& body = *car.getComponent<Rigidbody>();
+    for (const char* kind : kPosts) {
+        GameObject* post = firstPost(*roads, kind);
+        ASSERT_NE(post, nullptr) << "stage " << GetParam() << ": no solid " << kind;
+        const Bounds box = post->getComponent<BoxCollider>()->bounds();
+        const std::string what = "stage " + std::to_string(GetParam()) + ", " + post->name();
+        EXPECT_LT(std::max(box.extents().x, box.extents().z), 0.3f) << what << ": the post or trunk is solid, not the crown";
+        car.transform().setPosition(box.center() + Vec3(0, 0, 40));  // out of the avatar's way
+        runAtPost(engine, a, what + ", the avatar", box, 1.5f,
+                  [&](Vec3 into) { motor.move(into, false, false, true); }, [&] { motor.move(Vec3(0), false, false); });
+        a.transform().setPosition(box.center() + Vec3(0, 0, 40));
+        runAtPost(engine, car, what + ", the car", box, 4.0f, [&](Vec3 into) { body.velocity = into * 12.0f; },
+                  [&] { body.velocity = Vec3(0); });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SolidPlaces, ::testing::Range(0, 15),

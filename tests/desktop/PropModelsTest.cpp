@@ -73,6 +73,39 @@ TEST(PropFit, BoxAndTileFillTheShapesBoxAndTilesKeepNearTheirOwnWidth) {
     }
 }
 
+// Along a wall of any length the 3 m panels keep their width within a
+// tenth; where no count does, whole panels end with one cut short, at the
+// wall's far end.
+TEST(PropFit, TilesKeepTheirOwnSizeWithinATenthOrEndWithOneCutShort) {
+    struct Case {
+        float length;
+        std::vector<float> widths;  // from the wall's -X end
+    };
+    const Case cases[] = {
+        {9.0f, {3, 3, 3}},
+        {6.5f, {3.25f, 3.25f}},             // two, 8 % wide
+        {8.4f, {2.8f, 2.8f, 2.8f}},         // three, 7 % narrow
+        {7.5f, {3, 3, 1.5f}},               // two would be 25 % wide, three 17 % narrow
+        {10.0f, {3, 3, 3, 1}},              // three would be 11 % wide
+        {4.0f, {3, 1}},
+        {2.0f, {2}},                        // shorter than a panel: one, cut short
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.length) + " m wall";
+        std::vector<glm::mat4> out;
+        fitProp(models::Fit::Tile, boxAt({0, 1.5f, 0}, {c.length, 3, 0.2f}), kUnitBox, kPanel, out);
+        ASSERT_EQ(out.size(), c.widths.size()) << what;
+        float at = -c.length * 0.5f;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const Bounds b = worldBounds(out[i], kPanel);
+            EXPECT_NEAR(b.lo.x, at, 1e-3f) << what << ", panel " << i;
+            EXPECT_NEAR(b.hi.x - b.lo.x, c.widths[i], 1e-3f) << what << ", panel " << i;
+            EXPECT_NEAR(b.hi.y - b.lo.y, 3.0f, 1e-3f) << what << ", panel " << i << " keeps its height";
+            at += c.widths[i];
+        }
+    }
+}
+
 TEST(PropFit, AFloorIsTiledAcrossBothLevelSidesAtItsOwnHeight) {
     // Boards 2 m square, 2 cm thick, over a 14 m x 12 m floor plane at y 0.
     const Bounds boards{{-1, 0, -1}, {1, 0.02f, 1}};

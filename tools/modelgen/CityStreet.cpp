@@ -1,8 +1,10 @@
 // The street's models. Markings and pavements are tiled along their road
 // (their X runs along it), so each is one stretch at real size: a dash of
-// 3 m after a gap of 2 m, pavement slabs and kerb stones of a metre, bays
-// 2.5 m wide. The repeats are long (10 m of road or pavement, 5 m of kerb)
-// so that the city's miles are a few hundred copies to place each frame.
+// 3 m between gaps of a metre, pavement slabs and kerb stones of a metre,
+// bays 2.5 m wide. The pavement's and the kerb's repeats are long (10 m and
+// 5 m) so that the city's miles are a few hundred copies to place each
+// frame; a single slab and a single stone finish a stretch that is not a
+// whole number of them, so that no copy is stretched far from its size.
 #include "CityParts.h"
 
 namespace bc::modelgen {
@@ -19,13 +21,14 @@ void footOnTheGround(Draft& d) { flatTop(inMesh(d, kLine), Vec3(0.0f), 0, 0); }
 // A painted line lying on the ground, given by its centre and size in (x, z).
 void line(Draft& d, float x, float z, float lengthX, float widthZ) { flatTop(inMesh(d, kLine), {x, kPaint, z}, lengthX, widthZ); }
 
-// 10 m of a two-lane road 5.6 m between its edge lines: the edge lines and
-// two dashes of the centre line.
+// 5 m of a two-lane road 5.6 m between its edge lines: the edge lines and
+// a dash of the centre line, a metre's gap either side of it, so that a
+// marked stretch begins and ends with a gap.
 Draft laneLines() {
     Draft d = staticModel("city_lane_lines");
     footOnTheGround(d);
-    for (float side : {-1.0f, 1.0f}) line(d, 0, side * 2.725f, 10, 0.15f);
-    for (float x : {-2.5f, 2.5f}) line(d, x, 0, 3, 0.15f);
+    for (float side : {-1.0f, 1.0f}) line(d, 0, side * 2.725f, 5, 0.15f);
+    line(d, 0, 0, 3, 0.15f);
     return d;
 }
 
@@ -35,6 +38,21 @@ Draft zebraCrossing() {
     Draft d = staticModel("city_zebra_crossing");
     footOnTheGround(d);
     for (int bar = 0; bar < 6; ++bar) line(d, 0, -2.5f + static_cast<float>(bar), 3, 0.5f);
+    return d;
+}
+
+// Where a road meets another at a junction: 4.6 m of its end, 5.6 m across,
+// the junction at -X. A zebra crossing over the mouth for the pavements'
+// walkers, and behind it the stop line across the lane that comes in (the
+// right-hand one, +Z, for a car heading to -X) and the centre line's solid
+// end. Two corner feet give it the arm's full bounds, so laid on the arm's
+// rectangle it keeps its size.
+Draft junctionArm() {
+    Draft d = staticModel("city_junction_arm");
+    for (float corner : {-1.0f, 1.0f}) flatTop(inMesh(d, kLine), {corner * 2.3f, 0, corner * 2.8f}, 0, 0);
+    for (int bar = 0; bar < 6; ++bar) line(d, -0.6f, -2.5f + static_cast<float>(bar), 3, 0.5f);
+    line(d, 1.5f, 1.425f, 0.3f, 2.65f);
+    line(d, 1.975f, 0, 0.65f, 0.15f);
     return d;
 }
 
@@ -50,11 +68,21 @@ Draft pavement() {
     return d;
 }
 
-// 5 m of kerb: metre stones 12 cm over the road, their top edges paler.
-Draft kerb() {
-    Draft d = staticModel("city_kerb");
-    box(inMesh(d, rgb(168, 168, 164)), {0, 0.06f, 0}, {4.985f, 0.12f, 0.2f});
-    for (int i = 0; i < 5; ++i) flatTop(inMesh(d, rgb(214, 214, 208)), {-2 + static_cast<float>(i), 0.1205f, 0}, 0.97f, 0.2f);
+// One metre of pavement, a single slab, that finishes a stretch.
+Draft pavementSlab() {
+    Draft d = staticModel("city_pavement_slab");
+    box(inMesh(d, rgb(140, 138, 132)), {0, 0.012f, 0}, {1, 0.024f, 2});
+    flatTop(inMesh(d, rgb(192, 188, 178)), {0, 0.03f, 0}, 0.96f, 1.96f);
+    return d;
+}
+
+// `stones` metre stones of kerb 12 cm over the road, their top edges paler.
+Draft kerb(const char* name, int stones) {
+    Draft d = staticModel(name);
+    const float length = static_cast<float>(stones);
+    box(inMesh(d, rgb(168, 168, 164)), {0, 0.06f, 0}, {length - 0.015f, 0.12f, 0.2f});
+    for (int i = 0; i < stones; ++i)
+        flatTop(inMesh(d, rgb(214, 214, 208)), {(1 - length) * 0.5f + static_cast<float>(i), 0.1205f, 0}, 0.97f, 0.2f);
     return d;
 }
 
@@ -134,7 +162,8 @@ Draft vanStopSign() {
 }  // namespace
 
 std::vector<Draft> buildStreet() {
-    return {laneLines(),  zebraCrossing(), pavement(),  kerb(),       parkingBay(),
+    return {laneLines(),    zebraCrossing(), junctionArm(), pavement(),   pavementSlab(), kerb("city_kerb", 5),
+            kerb("city_kerb_stone", 1), parkingBay(),
             parkingBoard(), signPost(),   streetLamp(), litterBin(), vanStopSign()};
 }
 
