@@ -41,8 +41,8 @@ Vec3 toLinear(glm::vec3 c) { return glm::pow(glm::clamp(c, glm::vec3(0.0f), glm:
 
 }  // namespace
 
-bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment) {
-    if (!p.program.build(vertex, fragment)) {
+bool WorldRenderer::build(Programs& p, const char* vertex, const std::string& fragment) {
+    if (!p.program.build(vertex, fragment.c_str())) {
         error_ = p.program.error();
         return false;
     }
@@ -55,7 +55,6 @@ bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment)
     p.ground = s.uniform("groundColor");
     p.fogColor = s.uniform("fogColor");
     p.fog = s.uniform("fog");
-    p.shadows = s.uniform("shadows");
     p.lightViewProjection = s.uniform("lightViewProjection");
     p.shadowMap = s.uniform("shadowMap");
     p.shadowTexel = s.uniform("shadowTexel");
@@ -65,10 +64,14 @@ bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment)
     return true;
 }
 
+bool WorldRenderer::buildLit(LitPrograms& lit, bool shadows) {
+    const std::string fragment = std::string(shadows ? kSunShadows : "") + kLitFragmentShader;
+    return build(lit.primitives, kInstancedVertexShader, fragment) && build(lit.skinned, kSkinnedVertexShader, fragment) &&
+           build(lit.statics, kStaticVertexShader, fragment);
+}
+
 bool WorldRenderer::init() {
-    const bool ok = build(lit_, kInstancedVertexShader, kLitFragmentShader) &&
-                    build(skinned_, kSkinnedVertexShader, kLitFragmentShader) &&
-                    build(static_, kStaticVertexShader, kLitFragmentShader) &&
+    const bool ok = buildLit(shadowed_, true) && buildLit(unshadowed_, false) &&
                     build(depthStatic_, kStaticVertexShader, kDepthFragmentShader) &&
                     build(depth_, kInstancedVertexShader, kDepthFragmentShader) &&
                     build(depthSkinned_, kSkinnedVertexShader, kDepthFragmentShader);
@@ -78,7 +81,7 @@ bool WorldRenderer::init() {
     return true;
 }
 
-void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection) {
+void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, const glm::mat4& lightViewProjection) {
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(p.eye, 1, glm::value_ptr(view.eye));
@@ -90,7 +93,6 @@ void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool s
     const Vec3 fog = toLinear(glm::mix(glm::vec3(view.sky), glm::vec3(1.0f), 0.45f));
     glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
     glUniform2f(p.fog, view.fogStart, view.fogEnd);
-    glUniform1i(p.shadows, shadows ? 1 : 0);
     glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     glUniform1i(p.shadowMap, 0);
     glUniform1f(p.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
@@ -122,7 +124,7 @@ void WorldRenderer::sortItems(std::vector<DrawItem>& items, Vec3 eye) {
 
 void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
                               const GraphicsQuality& quality) {
-    if (!lit_.program.valid()) {
+    if (!unshadowed_.primitives.program.valid()) {
         glViewport(0, 0, windowView.width, windowView.height);
         glClearColor(windowView.sky.r, windowView.sky.g, windowView.sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -148,7 +150,11 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    bindShadowSampler();
+    if (shadows) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
+    const LitPrograms& lit = shadows ? shadowed_ : unshadowed_;
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
     for (bool seeThrough : {false, true}) {
@@ -163,15 +169,15 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        lit_.program.use();
-        setFrameUniforms(lit_, view, shadows, lightViewProjection);
+        lit.primitives.program.use();
+        setFrameUniforms(lit.primitives, view, lightViewProjection);
         drawPrimitives(items, viewProjection, seeThrough, false);
         if (models) {
-            skinned_.program.use();
-            setFrameUniforms(skinned_, view, shadows, lightViewProjection);
-            drawModels(*models, skinned_, viewProjection, seeThrough);
-            static_.program.use();
-            setFrameUniforms(static_, view, shadows, lightViewProjection);
+            lit.skinned.program.use();
+            setFrameUniforms(lit.skinned, view, lightViewProjection);
+            drawModels(*models, lit.skinned, viewProjection, seeThrough);
+            lit.statics.program.use();
+            setFrameUniforms(lit.statics, view, lightViewProjection);
             drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
         }
     }
@@ -289,30 +295,13 @@ void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewP
     glDepthMask(GL_TRUE);
 }
 
-// WebGL refuses a draw whose shadow sampler has no depth texture, even one
-// the shader does not read: without shadows the last map (or one of a
-// texel) stays bound to it.
-void WorldRenderer::bindShadowSampler() {
-    if (!shadowMap_.texture()) {
-        GLint framebuffer = 0;
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        shadowMap_.begin(1);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-}
-
 void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glViewport(view.x, view.y, view.width, view.height);
     glScissor(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!lit_.program.valid()) return glDisable(GL_SCISSOR_TEST);
+    if (!unshadowed_.primitives.program.valid()) return glDisable(GL_SCISSOR_TEST);
     if (view.horizon) {
         backdrop_.draw(view);
         ++drawCalls_;
@@ -322,9 +311,9 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
-    bindShadowSampler();
-    lit_.program.use();
-    setFrameUniforms(lit_, view, false, glm::mat4(1.0f));
+    const Programs& lit = unshadowed_.primitives;
+    lit.program.use();
+    setFrameUniforms(lit, view, glm::mat4(1.0f));
     drawPrimitives(items, viewProjection, false, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
