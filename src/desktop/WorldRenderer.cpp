@@ -1,9 +1,11 @@
 #include "desktop/WorldRenderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/FaceCulling.h"
 #include "desktop/Frustum.h"
 #include "desktop/StreamUpload.h"
 #include "desktop/ModelScene.h"
@@ -169,21 +171,33 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        lit.primitives.program.use();
-        setFrameUniforms(lit.primitives, view, lightViewProjection);
-        drawPrimitives(items, viewProjection, seeThrough, false);
+        auto primitives = [&] {
+            lit.primitives.program.use();
+            setFrameUniforms(lit.primitives, view, lightViewProjection);
+            drawPrimitives(items, viewProjection, seeThrough, false);
+        };
+        // Opaque: the static models (walls, buildings, furniture) first,
+        // nearest first, then the people and cars, then the primitives with
+        // the ground planes last, each shading only what is left showing.
+        if (seeThrough) primitives();
         if (models) {
+            lit.statics.program.use();
+            setFrameUniforms(lit.statics, view, lightViewProjection);
+            if (!seeThrough) drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
             lit.skinned.program.use();
             setFrameUniforms(lit.skinned, view, lightViewProjection);
             drawModels(*models, lit.skinned, viewProjection, seeThrough);
-            lit.statics.program.use();
-            setFrameUniforms(lit.statics, view, lightViewProjection);
-            drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
+            if (seeThrough) {
+                lit.statics.program.use();
+                drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
+            }
         }
+        if (!seeThrough) primitives();
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     target_.end();
@@ -268,30 +282,70 @@ WorldRenderer::SmallCull WorldRenderer::smallestSeen(const View& view, const Gra
     return cull;
 }
 
+// The opaque copies go nearest first (by the nearest point of their box),
+// each model's copies in that order and the models by their nearest copy,
+// with what lies flat (floors, carpets, road marks) after what stands on
+// it: a software rasteriser tests depth before it shades, so what a nearer
+// wall hides costs little. See-through copies keep the scene's order.
 void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull,
                                 bool depthOnly) {
     // Floors and carpets only receive shadows, like the ground planes.
     constexpr float kFlat = 0.2f;
     const Frustum frustum(viewProjection);
+    const bool nearestFirst = !seeThrough && !depthOnly;
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    runs_.clear();
+    copies_.clear();
     for (const StaticBatch& batch : models.statics()) {
-        if (depthOnly && batch.entry->model.size().y < kFlat) continue;
+        const bool flat = batch.entry->model.size().y < kFlat;
+        if (depthOnly && flat) continue;
         const StaticMesh& mesh = batch.entry->still;
         const StaticMesh::Range& range = seeThrough ? mesh.seeThrough() : mesh.opaque();
         if (range.count == 0 || !mesh.uploaded()) continue;
-        scratch_.clear();
+        StaticRun run{0.0f, &batch, copies_.size(), 0};
+        float nearest = 1.0e9f;
         for (const StaticInstance& s : batch.instances) {
             const Vec3 centre = (s.bounds.lo + s.bounds.hi) * 0.5f;
             const float radius = glm::length(s.bounds.hi - s.bounds.lo) * 0.5f;
             if (!frustum.sees(centre, radius)) continue;
             if (radius * cull.pixelsPerRadius < cull.leastPixels * glm::length(centre - cull.eye)) continue;
             if (s.cutAway && roofCutAway(s.bounds, cutEye_, cutForward_)) continue;
-            scratch_.push_back({s.world, s.paint});
+            const float distance = nearestFirst ? glm::length(glm::clamp(cutEye_, s.bounds.lo, s.bounds.hi) - cutEye_) : 0.0f;
+            nearest = std::min(nearest, distance);
+            copies_.push_back({distance, {s.world, s.paint}});
         }
-        if (scratch_.empty()) continue;
-        mesh.draw(range, scratch_.data(), scratch_.size());
-        ++drawCalls_;
+        run.end = copies_.size();
+        if (run.end == run.begin) continue;
+        run.key = (flat ? 1.0e6f : 0.0f) + nearest;
+        runs_.push_back(run);
     }
+    if (nearestFirst) {
+        auto byDistance = [](const auto& a, const auto& b) { return a.first < b.first; };
+        for (const StaticRun& run : runs_)
+            std::sort(copies_.begin() + static_cast<std::ptrdiff_t>(run.begin), copies_.begin() + static_cast<std::ptrdiff_t>(run.end),
+                      byDistance);
+        std::stable_sort(runs_.begin(), runs_.end(), [](const StaticRun& a, const StaticRun& b) { return a.key < b.key; });
+    }
+    // The opaque faces are one-sided: a mirrored copy turns them inside
+    // out, so the copies are drawn in two draws when some are mirrored.
+    if (!seeThrough) glEnable(GL_CULL_FACE);
+    for (const StaticRun& run : runs_) {
+        const StaticMesh& mesh = run.batch->entry->still;
+        const auto begin = copies_.begin() + static_cast<std::ptrdiff_t>(run.begin), end = copies_.begin() + static_cast<std::ptrdiff_t>(run.end);
+        const auto mirrored = seeThrough ? end : std::stable_partition(begin, end, [&](const auto& c) {
+            return cullsBack(viewProjection, c.second.model);
+        });
+        for (auto [from, to, back] : {std::tuple{begin, mirrored, true}, std::tuple{mirrored, end, false}}) {
+            if (from == to) continue;
+            glCullFace(back ? GL_BACK : GL_FRONT);
+            scratch_.clear();
+            for (auto c = from; c != to; ++c) scratch_.push_back(c->second);
+            mesh.draw(seeThrough ? mesh.seeThrough() : mesh.opaque(), scratch_.data(), scratch_.size());
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
 }
 

@@ -15,6 +15,7 @@ namespace bc::desktop {
 class ModelScene;
 class GpuModel;
 struct ModelDraw;
+struct StaticBatch;
 
 // One shape to draw: which primitive, its world matrix (engine space:
 // left-handed, +Y up, +Z forward) and its colour (alpha below 1 blends).
@@ -100,6 +101,14 @@ private:
     FrameTarget target_;
     std::string error_;
     std::vector<InstanceData> scratch_;
+    // This pass's drawn static copies (distance, data), by model in runs.
+    struct StaticRun {
+        float key = 0;
+        const StaticBatch* batch = nullptr;
+        std::size_t begin = 0, end = 0;
+    };
+    std::vector<StaticRun> runs_;
+    std::vector<std::pair<float, InstanceData>> copies_;
     std::vector<std::pair<float, std::uint32_t>> order_;  // sort keys of the items
     std::vector<DrawItem> sorted_;
     int drawCalls_ = 0;
