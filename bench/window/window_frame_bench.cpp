@@ -110,6 +110,13 @@ void GameFrame(benchmark::State& state) {
     clock.start();
     for (auto _ : state) runtime.frame();
     measured[options.quality][stage] = clock.report(state, runtime.drawCalls());
+    // BC_BENCH_SHOTS=DIR writes the measured frame as DIR/stage-N-QUALITY.png.
+    if (const char* dir = std::getenv("BC_BENCH_SHOTS")) {
+        std::string name = options.quality;
+        for (char& c : name) c = c == '/' ? '_' : c;
+        runtime.engine().screenshots().capture(std::string(dir) + "/stage-" + std::to_string(stage) + "-" + name + ".png");
+        runtime.frame();
+    }
 }
 BENCHMARK(GameFrame)
     ->ArgsProduct({benchmark::CreateDenseRange(0, kStages - 1, 1), {0, 1, 2}})

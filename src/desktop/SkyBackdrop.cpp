@@ -7,22 +7,27 @@
 namespace bc::desktop {
 namespace {
 
-const char* kSkyVertexShader = R"(out vec2 ndc;
+// The eye's ray through each pixel, from the two ends of the view volume:
+// their homogeneous points are linear across the screen, so the corners'
+// are worked out once per vertex and interpolated, not per pixel.
+const char* kSkyVertexShader = R"(uniform mat4 inverseViewProjection;
+out vec4 nearPoint;
+out vec4 farPoint;
 void main() {
-    ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
-const char* kSkyFragmentShader = R"(in vec2 ndc;
-uniform mat4 inverseViewProjection;
+const char* kSkyFragmentShader = R"(in vec4 nearPoint;
+in vec4 farPoint;
 uniform vec3 sky;
 uniform vec3 horizon;
 uniform vec3 ground;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vec4 farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     vec3 above = mix(horizon, sky, smoothstep(0.0, 0.35, direction.y));
     vec3 below = mix(horizon, ground, smoothstep(0.0, 0.08, -direction.y));

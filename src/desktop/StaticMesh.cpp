@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "desktop/FaceCulling.h"
 #include "desktop/MeshMaterial.h"
 #include "desktop/StreamUpload.h"
 #include "models/Pose.h"
@@ -50,6 +51,9 @@ void StaticMesh::upload(const models::Model& model) {
         std::vector<std::uint32_t>& into = hasSeeThrough(part) ? clear : opaque;
         for (std::uint32_t index : part.indices) into.push_back(base + index);
     }
+    std::vector<Vec3> positions(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) positions[i] = vertices[i].position;
+    opaque = oneSidedIndices(positions, opaque);
     opaque_ = {static_cast<GLsizei>(opaque.size()), 0};
     seeThrough_ = {static_cast<GLsizei>(clear.size()), opaque.size()};
     opaque.insert(opaque.end(), clear.begin(), clear.end());

@@ -26,6 +26,7 @@ public:
 
     void upload(const models::Model& model);
     bool uploaded() const { return vao_ != 0; }
+    // Drawn with back faces culled (see oneSidedIndices).
     const Range& opaque() const { return opaque_; }
     const Range& seeThrough() const { return seeThrough_; }
     // One draw of `range` for `count` instances.

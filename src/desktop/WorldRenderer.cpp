@@ -1,9 +1,11 @@
 #include "desktop/WorldRenderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/FaceCulling.h"
 #include "desktop/Frustum.h"
 #include "desktop/StreamUpload.h"
 #include "desktop/ModelScene.h"
@@ -41,8 +43,8 @@ Vec3 toLinear(glm::vec3 c) { return glm::pow(glm::clamp(c, glm::vec3(0.0f), glm:
 
 }  // namespace
 
-bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment) {
-    if (!p.program.build(vertex, fragment)) {
+bool WorldRenderer::build(Programs& p, const char* vertex, const std::string& fragment) {
+    if (!p.program.build(vertex, fragment.c_str())) {
         error_ = p.program.error();
         return false;
     }
@@ -55,7 +57,6 @@ bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment)
     p.ground = s.uniform("groundColor");
     p.fogColor = s.uniform("fogColor");
     p.fog = s.uniform("fog");
-    p.shadows = s.uniform("shadows");
     p.lightViewProjection = s.uniform("lightViewProjection");
     p.shadowMap = s.uniform("shadowMap");
     p.shadowTexel = s.uniform("shadowTexel");
@@ -65,10 +66,14 @@ bool WorldRenderer::build(Programs& p, const char* vertex, const char* fragment)
     return true;
 }
 
+bool WorldRenderer::buildLit(LitPrograms& lit, bool shadows) {
+    const std::string fragment = std::string(shadows ? kSunShadows : "") + kLitFragmentShader;
+    return build(lit.primitives, kInstancedVertexShader, fragment) && build(lit.skinned, kSkinnedVertexShader, fragment) &&
+           build(lit.statics, kStaticVertexShader, fragment);
+}
+
 bool WorldRenderer::init() {
-    const bool ok = build(lit_, kInstancedVertexShader, kLitFragmentShader) &&
-                    build(skinned_, kSkinnedVertexShader, kLitFragmentShader) &&
-                    build(static_, kStaticVertexShader, kLitFragmentShader) &&
+    const bool ok = buildLit(shadowed_, true) && buildLit(unshadowed_, false) &&
                     build(depthStatic_, kStaticVertexShader, kDepthFragmentShader) &&
                     build(depth_, kInstancedVertexShader, kDepthFragmentShader) &&
                     build(depthSkinned_, kSkinnedVertexShader, kDepthFragmentShader);
@@ -78,7 +83,7 @@ bool WorldRenderer::init() {
     return true;
 }
 
-void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection) {
+void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, const glm::mat4& lightViewProjection) {
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(p.eye, 1, glm::value_ptr(view.eye));
@@ -90,7 +95,6 @@ void WorldRenderer::setFrameUniforms(const Programs& p, const View& view, bool s
     const Vec3 fog = toLinear(glm::mix(glm::vec3(view.sky), glm::vec3(1.0f), 0.45f));
     glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
     glUniform2f(p.fog, view.fogStart, view.fogEnd);
-    glUniform1i(p.shadows, shadows ? 1 : 0);
     glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     glUniform1i(p.shadowMap, 0);
     glUniform1f(p.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
@@ -122,7 +126,7 @@ void WorldRenderer::sortItems(std::vector<DrawItem>& items, Vec3 eye) {
 
 void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
                               const GraphicsQuality& quality) {
-    if (!lit_.program.valid()) {
+    if (!unshadowed_.primitives.program.valid()) {
         glViewport(0, 0, windowView.width, windowView.height);
         glClearColor(windowView.sky.r, windowView.sky.g, windowView.sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -148,7 +152,11 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    bindShadowSampler();
+    if (shadows) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
+    const LitPrograms& lit = shadows ? shadowed_ : unshadowed_;
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
     for (bool seeThrough : {false, true}) {
@@ -163,21 +171,33 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        lit_.program.use();
-        setFrameUniforms(lit_, view, shadows, lightViewProjection);
-        drawPrimitives(items, viewProjection, seeThrough, false);
+        auto primitives = [&] {
+            lit.primitives.program.use();
+            setFrameUniforms(lit.primitives, view, lightViewProjection);
+            drawPrimitives(items, viewProjection, seeThrough, false);
+        };
+        // Opaque: the static models (walls, buildings, furniture) first,
+        // nearest first, then the people and cars, then the primitives with
+        // the ground planes last, each shading only what is left showing.
+        if (seeThrough) primitives();
         if (models) {
-            skinned_.program.use();
-            setFrameUniforms(skinned_, view, shadows, lightViewProjection);
-            drawModels(*models, skinned_, viewProjection, seeThrough);
-            static_.program.use();
-            setFrameUniforms(static_, view, shadows, lightViewProjection);
-            drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
+            lit.statics.program.use();
+            setFrameUniforms(lit.statics, view, lightViewProjection);
+            if (!seeThrough) drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
+            lit.skinned.program.use();
+            setFrameUniforms(lit.skinned, view, lightViewProjection);
+            drawModels(*models, lit.skinned, viewProjection, seeThrough);
+            if (seeThrough) {
+                lit.statics.program.use();
+                drawStatics(*models, viewProjection, seeThrough, smallestSeen(view, quality), false);
+            }
         }
+        if (!seeThrough) primitives();
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     target_.end();
@@ -262,48 +282,71 @@ WorldRenderer::SmallCull WorldRenderer::smallestSeen(const View& view, const Gra
     return cull;
 }
 
+// The opaque copies go nearest first (by the nearest point of their box),
+// each model's copies in that order and the models by their nearest copy,
+// with what lies flat (floors, carpets, road marks) after what stands on
+// it: a software rasteriser tests depth before it shades, so what a nearer
+// wall hides costs little. See-through copies keep the scene's order.
 void WorldRenderer::drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull,
                                 bool depthOnly) {
     // Floors and carpets only receive shadows, like the ground planes.
     constexpr float kFlat = 0.2f;
     const Frustum frustum(viewProjection);
+    const bool nearestFirst = !seeThrough && !depthOnly;
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    runs_.clear();
+    copies_.clear();
     for (const StaticBatch& batch : models.statics()) {
-        if (depthOnly && batch.entry->model.size().y < kFlat) continue;
+        const bool flat = batch.entry->model.size().y < kFlat;
+        if (depthOnly && flat) continue;
         const StaticMesh& mesh = batch.entry->still;
         const StaticMesh::Range& range = seeThrough ? mesh.seeThrough() : mesh.opaque();
         if (range.count == 0 || !mesh.uploaded()) continue;
-        scratch_.clear();
+        StaticRun run{0.0f, &batch, copies_.size(), 0};
+        float nearest = 1.0e9f;
         for (const StaticInstance& s : batch.instances) {
             const Vec3 centre = (s.bounds.lo + s.bounds.hi) * 0.5f;
             const float radius = glm::length(s.bounds.hi - s.bounds.lo) * 0.5f;
             if (!frustum.sees(centre, radius)) continue;
             if (radius * cull.pixelsPerRadius < cull.leastPixels * glm::length(centre - cull.eye)) continue;
             if (s.cutAway && roofCutAway(s.bounds, cutEye_, cutForward_)) continue;
-            scratch_.push_back({s.world, s.paint});
+            const float distance = nearestFirst ? glm::length(glm::clamp(cutEye_, s.bounds.lo, s.bounds.hi) - cutEye_) : 0.0f;
+            nearest = std::min(nearest, distance);
+            copies_.push_back({distance, {s.world, s.paint}});
         }
-        if (scratch_.empty()) continue;
-        mesh.draw(range, scratch_.data(), scratch_.size());
-        ++drawCalls_;
+        run.end = copies_.size();
+        if (run.end == run.begin) continue;
+        run.key = (flat ? 1.0e6f : 0.0f) + nearest;
+        runs_.push_back(run);
     }
+    if (nearestFirst) {
+        auto byDistance = [](const auto& a, const auto& b) { return a.first < b.first; };
+        for (const StaticRun& run : runs_)
+            std::sort(copies_.begin() + static_cast<std::ptrdiff_t>(run.begin), copies_.begin() + static_cast<std::ptrdiff_t>(run.end),
+                      byDistance);
+        std::stable_sort(runs_.begin(), runs_.end(), [](const StaticRun& a, const StaticRun& b) { return a.key < b.key; });
+    }
+    // The opaque faces are one-sided: a mirrored copy turns them inside
+    // out, so the copies are drawn in two draws when some are mirrored.
+    if (!seeThrough) glEnable(GL_CULL_FACE);
+    for (const StaticRun& run : runs_) {
+        const StaticMesh& mesh = run.batch->entry->still;
+        const auto begin = copies_.begin() + static_cast<std::ptrdiff_t>(run.begin), end = copies_.begin() + static_cast<std::ptrdiff_t>(run.end);
+        const auto mirrored = seeThrough ? end : std::stable_partition(begin, end, [&](const auto& c) {
+            return cullsBack(viewProjection, c.second.model);
+        });
+        for (auto [from, to, back] : {std::tuple{begin, mirrored, true}, std::tuple{mirrored, end, false}}) {
+            if (from == to) continue;
+            glCullFace(back ? GL_BACK : GL_FRONT);
+            scratch_.clear();
+            for (auto c = from; c != to; ++c) scratch_.push_back(c->second);
+            mesh.draw(seeThrough ? mesh.seeThrough() : mesh.opaque(), scratch_.data(), scratch_.size());
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
-}
-
-// WebGL refuses a draw whose shadow sampler has no depth texture, even one
-// the shader does not read: without shadows the last map (or one of a
-// texel) stays bound to it.
-void WorldRenderer::bindShadowSampler() {
-    if (!shadowMap_.texture()) {
-        GLint framebuffer = 0;
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        shadowMap_.begin(1);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
 }
 
 void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
@@ -312,7 +355,7 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glEnable(GL_SCISSOR_TEST);
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!lit_.program.valid()) return glDisable(GL_SCISSOR_TEST);
+    if (!unshadowed_.primitives.program.valid()) return glDisable(GL_SCISSOR_TEST);
     if (view.horizon) {
         backdrop_.draw(view);
         ++drawCalls_;
@@ -322,9 +365,9 @@ void WorldRenderer::draw(std::vector<DrawItem>& items, const View& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.projection * view.view;
-    bindShadowSampler();
-    lit_.program.use();
-    setFrameUniforms(lit_, view, false, glm::mat4(1.0f));
+    const Programs& lit = unshadowed_.primitives;
+    lit.program.use();
+    setFrameUniforms(lit, view, glm::mat4(1.0f));
     drawPrimitives(items, viewProjection, false, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "desktop/FrameTarget.h"
@@ -14,6 +15,7 @@ namespace bc::desktop {
 class ModelScene;
 class GpuModel;
 struct ModelDraw;
+struct StaticBatch;
 
 // One shape to draw: which primitive, its world matrix (engine space:
 // left-handed, +Y up, +Z forward) and its colour (alpha below 1 blends).
@@ -66,11 +68,17 @@ private:
     struct Programs {
         ShaderProgram program;
         GLint viewProjection = -1, eye = -1, light = -1, sun = -1, sky = -1, ground = -1, fogColor = -1, fog = -1;
-        GLint shadows = -1, lightViewProjection = -1, shadowMap = -1, shadowTexel = -1;
+        GLint lightViewProjection = -1, shadowMap = -1, shadowTexel = -1;
         GLint model = -1, palette = -1, paint = -1;
     };
-    bool build(Programs& p, const char* vertex, const char* fragment);
-    void setFrameUniforms(const Programs& p, const View& view, bool shadows, const glm::mat4& lightViewProjection);
+    // The lit programs of primitives, skinned and static models, built
+    // with or without the sun's shadows.
+    struct LitPrograms {
+        Programs primitives, skinned, statics;
+    };
+    bool build(Programs& p, const char* vertex, const std::string& fragment);
+    bool buildLit(LitPrograms& lit, bool shadows);
+    void setFrameUniforms(const Programs& p, const View& view, const glm::mat4& lightViewProjection);
     void drawPrimitives(std::vector<DrawItem>& items, const glm::mat4& viewProjection, bool seeThrough, bool depthOnly);
     void drawModels(const ModelScene& models, const Programs& p, const glm::mat4& viewProjection, bool seeThrough);
     struct SmallCull {
@@ -82,17 +90,25 @@ private:
     void drawStatics(const ModelScene& models, const glm::mat4& viewProjection, bool seeThrough, const SmallCull& cull,
                      bool depthOnly);
     void shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection);
-    void bindShadowSampler();
     void drawGroup(Shape shape, const InstanceData* data, std::size_t count);
     void sortItems(std::vector<DrawItem>& items, Vec3 eye);
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
-    Programs lit_, skinned_, static_, depth_, depthSkinned_, depthStatic_;
+    LitPrograms shadowed_, unshadowed_;
+    Programs depth_, depthSkinned_, depthStatic_;
     ShadowMap shadowMap_;
     FrameTarget target_;
     std::string error_;
     std::vector<InstanceData> scratch_;
+    // This pass's drawn static copies (distance, data), by model in runs.
+    struct StaticRun {
+        float key = 0;
+        const StaticBatch* batch = nullptr;
+        std::size_t begin = 0, end = 0;
+    };
+    std::vector<StaticRun> runs_;
+    std::vector<std::pair<float, InstanceData>> copies_;
     std::vector<std::pair<float, std::uint32_t>> order_;  // sort keys of the items
     std::vector<DrawItem> sorted_;
     int drawCalls_ = 0;

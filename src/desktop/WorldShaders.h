@@ -81,7 +81,10 @@ void main() {
 
 // The face normal comes from the derivatives of the world position (the
 // faceted look without a normal per vertex), turned towards the eye so
-// the handedness of the engine's space does not matter.
+// the handedness of the engine's space does not matter. Built twice: with
+// the sun's shadow map (kSunShadows in front) and without it, since
+// software GL runs the nine comparisons for every fragment even where a
+// uniform says to skip them, which cost more than the rest of the shader.
 inline constexpr const char* kLitFragmentShader = R"(
 in vec3 worldPosition;
 in vec4 baseColor;
@@ -93,15 +96,15 @@ uniform vec3 skyColor;
 uniform vec3 groundColor;
 uniform vec3 fogColor;
 uniform vec2 fog;
-uniform int shadows;
+out vec4 fragColor;
+
+#ifdef SUN_SHADOWS
 uniform mat4 lightViewProjection;
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
-out vec4 fragColor;
 
 // Nine filtered comparisons: soft edges a few texels wide.
 float sunLight(vec3 n) {
-    if (shadows == 0) return 1.0;
     vec4 p = lightViewProjection * vec4(worldPosition + n * 0.05, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
@@ -111,6 +114,9 @@ float sunLight(vec3 n) {
             lit += texture(shadowMap, vec3(c.xy + vec2(float(x), float(y)) * shadowTexel * 1.5, c.z - 0.001));
     return lit / 9.0;
 }
+#else
+float sunLight(vec3 n) { return 1.0; }
+#endif
 
 void main() {
     vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
@@ -127,6 +133,8 @@ void main() {
     fragColor = vec4(pow(color, vec3(1.0 / 2.2)), baseColor.a);
 }
 )";
+
+inline constexpr const char* kSunShadows = "#define SUN_SHADOWS 1\n";
 
 inline constexpr const char* kDepthFragmentShader = R"(
 in vec3 worldPosition;

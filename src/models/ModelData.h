@@ -30,7 +30,7 @@ struct Node {
 // entry of their node with weight 1).
 struct MeshPart {
     std::vector<Vec3> positions;
-    std::vector<glm::vec4> colors;  // linear 0..1, alpha below 1 blends
+    std::vector<glm::vec4> colors;  // linear 0..1; alpha below 1 (of a blending material) blends
     std::vector<glm::u8vec4> joints;
     std::vector<glm::vec4> weights;
     std::vector<std::uint32_t> indices;

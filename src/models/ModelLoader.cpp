@@ -276,6 +276,10 @@ private:
             if (t.count != a.count) fail("TEXCOORD_0 and POSITION differ in length");
             for (std::size_t i = 0; i < t.count; ++i) part.colors[i] *= texel(*image, glm::vec2(element(t, i, glm::vec4(0))));
         }
+        // Only a blending material is see-through: glTF ignores the alpha
+        // of the others (colours scaled darker as a whole keep theirs).
+        if (!material || material->alphaMode != "BLEND")
+            for (glm::vec4& c : part.colors) c.a = 1.0f;
     }
 
     void readSkinning(const tinygltf::Primitive& p, int skin, MeshPart& part) {

@@ -169,6 +169,26 @@ TEST(ModelLoader, TakesColoursFromAPaletteTexture) {
     EXPECT_EQ(colors[2], glm::vec4(1, 0, 0, 1));
 }
 
+// Alpha below one blends only where the material says so: an opaque
+// material's colours keep their alpha at one, however they were scaled.
+TEST(ModelLoader, OnlyABlendingMaterialIsSeeThrough) {
+    struct Case {
+        const char* alphaMode;  // null: glTF's default, OPAQUE
+        float alpha;
+    } cases[] = {{nullptr, 1.0f}, {"OPAQUE", 1.0f}, {"MASK", 1.0f}, {"BLEND", 0.5f}};
+    for (const Case& c : cases) {
+        const std::string path = editedFixture("alpha.gltf", [&c](nlohmann::json& j) {
+            j["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = {1, 1, 1, 0.5};
+            if (c.alphaMode) j["materials"][0]["alphaMode"] = c.alphaMode;
+        });
+        std::string error;
+        auto m = loadModel(path, error);
+        ASSERT_TRUE(m) << error;
+        for (const glm::vec4& colour : m->parts.at(0).colors)
+            EXPECT_FLOAT_EQ(colour.a, c.alpha) << (c.alphaMode ? c.alphaMode : "default");
+    }
+}
+
 TEST(ModelLoader, StandInIsAVisibleBoxOfTheAskedHeight) {
     const Model m = standInModel("lost", {0.5f, 1.7f, 0.4f});
     EXPECT_NEAR(m.size().y, 1.7f, 1e-6f);
