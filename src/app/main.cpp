@@ -80,17 +80,31 @@ int runWindow(const bc::AppOptions& options) {
 }
 
 #ifdef BC_DESKTOP
-// `brindlecove window-check FILE [--store FILE]`: a scenario played in the window.
+// `brindlecove window-check FILE [--store FILE] [--quality Q] [--size WxH]`: a scenario played in the window.
 int runWindowCheckCommand(int argc, char** argv) {
     bc::DesktopOptions desktop = gameInWindow();
     std::string file;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) desktop.storePath = argv[++i];
-        else if (file.empty()) file = argv[i];
-        else file.clear(), i = argc;
+    bool bad = false;
+    for (int i = 2; i < argc && !bad; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--store") == 0 && valued) {
+            desktop.storePath = argv[++i];
+        } else if (std::strcmp(argv[i], "--quality") == 0 && valued) {
+            desktop.quality = argv[++i];
+        } else if (std::strcmp(argv[i], "--size") == 0 && valued) {
+            const std::optional<bc::WindowSize> size = bc::parseWindowSize(argv[++i]);
+            bad = !size;
+            if (size) {
+                desktop.width = size->width;
+                desktop.height = size->height;
+            }
+        } else {
+            bad = !file.empty();
+            file = argv[i];
+        }
     }
-    if (file.empty()) {
-        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE]\n");
+    if (bad || file.empty()) {
+        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE] [--quality low|medium|high] [--size WxH]\n");
         return 2;
     }
     return bc::runWindowCheck(file, desktop, std::cout, std::cerr);

@@ -25,6 +25,8 @@ struct DesktopOptions {
     int drawEvery = 1;
     bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
     std::string quality = "high";  // graphics: "low", "medium" or "high"
+    // The window's size as it opens (the UI scales with it).
+    int width = 1280, height = 720;
     // The host calls frame() once per display frame (the browser's animation
     // frames), so the runtime neither waits nor caps the rate itself.
     bool pacedByHost = false;
@@ -52,6 +54,12 @@ constexpr int kDesktopBadScene = 2;     // the first scene is unknown or refused
 
 // True when a window can be opened (a display is reachable).
 bool desktopAvailable();
+
+// Starts SDL's video and events on the display the window will show on:
+// empty then (SDL_Quit() ends it), else why not (SDL is not left started).
+// An invisible fallback driver is refused unless SDL_VIDEODRIVER names it,
+// so a window never opens where no pointer or screen can reach it.
+std::string startDisplay();
 
 // Runs the game in a window until it is closed, the game quits, or the
 // given number of frames has run. When no window can be opened, prints one

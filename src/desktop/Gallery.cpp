@@ -216,7 +216,7 @@ int drawModels(const std::string& folder) {
 }  // namespace
 
 int runGallery(const GalleryOptions& options, const DesktopOptions& game) {
-    if (!desktopAvailable() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startDisplay().empty()) {
         std::fprintf(stderr, "brindlecove: no display: the gallery needs a window\n");
         return kDesktopNoDisplay;
     }
