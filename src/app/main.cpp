@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         std::string error;
         const auto gallery = bc::desktop::parseGalleryOptions({argv + 2, argv + argc}, error);
         if (!gallery) {
-            std::fprintf(stderr, "brindlecove gallery: %s\nusage: brindlecove gallery DIR [--models] [--stages A-B]\n", error.c_str());
+            std::fprintf(stderr, "brindlecove gallery: %s\nusage: brindlecove gallery DIR [--models] [--stages A-B] [--quality low|medium|high]\n", error.c_str());
             return 2;
         }
         return bc::desktop::runGallery(*gallery, gameInWindow());

@@ -157,6 +157,13 @@ std::optional<GalleryOptions> parseGalleryOptions(const std::vector<std::string>
             stages = true;
             options.first = parsed->first;
             options.last = parsed->last;
+        } else if (args[i] == "--quality") {
+            const std::string q = i + 1 < args.size() ? args[++i] : "";
+            if (q != "low" && q != "medium" && q != "high") {
+                error = "--quality is low, medium or high, not '" + q + "'";
+                return std::nullopt;
+            }
+            options.quality = q;
         } else if (args[i].rfind("--", 0) == 0 || !options.folder.empty()) {
             error = "unexpected '" + args[i] + "'";
             return std::nullopt;
