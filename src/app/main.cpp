@@ -55,14 +55,9 @@ int runWindow(const bc::AppOptions& options) {
 #ifdef BC_DESKTOP
     // A run for a fixed number of frames or a screenshot is a script's: it
     // wants the window, so it gets the failure (exit 3) and may try again.
+    // The window's own start is the display's one test (a probe before it
+    // would reset an X server without other clients as it left).
     const bool scripted = options.frames > 0 || !options.screenshotPath.empty();
-    if (!bc::desktopAvailable()) {
-        if (scripted) {
-            std::fprintf(stderr, "brindlecove: no display can be opened\n");
-            return bc::kDesktopNoDisplay;
-        }
-        return runHeadlessInstead("no display can be opened");
-    }
     bc::DesktopOptions desktop = gameInWindow();
     desktop.scene = options.scene.empty() ? "Boot" : options.scene;
     desktop.storePath = options.storePath;

@@ -52,7 +52,10 @@ struct DesktopOptions {
 constexpr int kDesktopNoDisplay = 3;    // no window or GL 3.3 context could be made
 constexpr int kDesktopBadScene = 2;     // the first scene is unknown or refused to build
 
-// True when a window can be opened (a display is reachable).
+// True when a window can be opened (a display is reachable). A probe of
+// its own: a run that opens the window asks startDisplay() alone, since the
+// probe's leaving resets an X server that has no other client, and a
+// connection made during the reset is refused.
 bool desktopAvailable();
 
 // Starts SDL's video and events on the display the window will show on:

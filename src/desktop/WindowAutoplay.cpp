@@ -54,10 +54,6 @@ int play(desktop::DesktopRuntime& runtime, const AutoplayOptions& options, std::
 }  // namespace
 
 int runWindowAutoplay(const AutoplayOptions& options, DesktopOptions desktop, std::ostream& out, std::ostream& err) {
-    if (!desktopAvailable()) {
-        err << "brindlecove autoplay: no display for the window\n";
-        return kDesktopNoDisplay;
-    }
     if (!options.screenshotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.screenshotsDir, ec);

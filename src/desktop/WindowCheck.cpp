@@ -302,10 +302,6 @@ private:
 }  // namespace
 
 int runWindowCheck(const std::string& path, DesktopOptions desktop, std::ostream& out, std::ostream& err) {
-    if (!desktopAvailable()) {
-        err << "brindlecove window-check: no display for the window\n";
-        return kDesktopNoDisplay;
-    }
     if (!desktop::GraphicsQuality::named(desktop.quality)) {
         err << "brindlecove window-check: --quality is low, medium or high, not '" << desktop.quality << "'\n";
         return 2;
