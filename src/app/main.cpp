@@ -55,14 +55,9 @@ int runWindow(const bc::AppOptions& options) {
 #ifdef BC_DESKTOP
     // A run for a fixed number of frames or a screenshot is a script's: it
     // wants the window, so it gets the failure (exit 3) and may try again.
+    // The window's own start is the display's one test (a probe before it
+    // would reset an X server without other clients as it left).
     const bool scripted = options.frames > 0 || !options.screenshotPath.empty();
-    if (!bc::desktopAvailable()) {
-        if (scripted) {
-            std::fprintf(stderr, "brindlecove: no display can be opened\n");
-            return bc::kDesktopNoDisplay;
-        }
-        return runHeadlessInstead("no display can be opened");
-    }
     bc::DesktopOptions desktop = gameInWindow();
     desktop.scene = options.scene.empty() ? "Boot" : options.scene;
     desktop.storePath = options.storePath;
@@ -80,17 +75,31 @@ int runWindow(const bc::AppOptions& options) {
 }
 
 #ifdef BC_DESKTOP
-// `brindlecove window-check FILE [--store FILE]`: a scenario played in the window.
+// `brindlecove window-check FILE [--store FILE] [--quality Q] [--size WxH]`: a scenario played in the window.
 int runWindowCheckCommand(int argc, char** argv) {
     bc::DesktopOptions desktop = gameInWindow();
     std::string file;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) desktop.storePath = argv[++i];
-        else if (file.empty()) file = argv[i];
-        else file.clear(), i = argc;
+    bool bad = false;
+    for (int i = 2; i < argc && !bad; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--store") == 0 && valued) {
+            desktop.storePath = argv[++i];
+        } else if (std::strcmp(argv[i], "--quality") == 0 && valued) {
+            desktop.quality = argv[++i];
+        } else if (std::strcmp(argv[i], "--size") == 0 && valued) {
+            const std::optional<bc::WindowSize> size = bc::parseWindowSize(argv[++i]);
+            bad = !size;
+            if (size) {
+                desktop.width = size->width;
+                desktop.height = size->height;
+            }
+        } else {
+            bad = !file.empty();
+            file = argv[i];
+        }
     }
-    if (file.empty()) {
-        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE]\n");
+    if (bad || file.empty()) {
+        std::fprintf(stderr, "usage: brindlecove window-check FILE [--store FILE] [--quality low|medium|high] [--size WxH]\n");
         return 2;
     }
     return bc::runWindowCheck(file, desktop, std::cout, std::cerr);
@@ -118,7 +127,7 @@ int main(int argc, char** argv) {
         std::string error;
         const auto gallery = bc::desktop::parseGalleryOptions({argv + 2, argv + argc}, error);
         if (!gallery) {
-            std::fprintf(stderr, "brindlecove gallery: %s\nusage: brindlecove gallery DIR [--models] [--stages A-B]\n", error.c_str());
+            std::fprintf(stderr, "brindlecove gallery: %s\nusage: brindlecove gallery DIR [--models] [--stages A-B] [--quality low|medium|high]\n", error.c_str());
             return 2;
         }
         return bc::desktop::runGallery(*gallery, gameInWindow());

@@ -17,7 +17,9 @@ namespace bc {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brindlecove autoplay [--window [--screenshots DIR] [--draw-every N]] [--stages A-B] [--store FILE] [--log]";
+    "usage: brindlecove autoplay [--window [--screenshots DIR] [--draw-every N] [--quality low|medium|high]\n"
+    "                                     [--size WxH]]\n"
+    "                            [--stages A-B] [--store FILE] [--log]";
 
 int playStages(AutoplaySession& session, std::ostream& out, int first, int last,
                const std::function<void(const StageResult&)>& afterStage) {

@@ -29,6 +29,15 @@ bool parseRange(const std::string& text, int& first, int& last) {
 
 }  // namespace
 
+std::optional<WindowSize> parseWindowSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const std::optional<std::int64_t> w = parseInteger(std::string_view(text).substr(0, x));
+    const std::optional<std::int64_t> h = parseInteger(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < 320 || *w > 3840 || *h < 180 || *h > 2160) return std::nullopt;
+    return WindowSize{static_cast<int>(*w), static_cast<int>(*h)};
+}
+
 std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::string>& args, std::string& error) {
     AutoplayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,7 +46,8 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             (flag == "--log" ? options.log : options.window) = true;
             continue;
         }
-        if (flag != "--stages" && flag != "--store" && flag != "--screenshots" && flag != "--draw-every") {
+        if (flag != "--stages" && flag != "--store" && flag != "--screenshots" && flag != "--draw-every" &&
+            flag != "--quality" && flag != "--size") {
             error = "unknown option '" + flag + "'";
             return std::nullopt;
         }
@@ -48,6 +58,24 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
         const std::string& value = args[++i];
         if (flag == "--store" || flag == "--screenshots") {
             (flag == "--store" ? options.storePath : options.screenshotsDir) = value;
+            continue;
+        }
+        if (flag == "--quality") {
+            if (value != "low" && value != "medium" && value != "high") {
+                error = "--quality is low, medium or high, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.quality = value;
+            continue;
+        }
+        if (flag == "--size") {
+            const std::optional<WindowSize> size = parseWindowSize(value);
+            if (!size) {
+                error = "--size needs WxH from 320x180 to 3840x2160, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.width = size->width;
+            options.height = size->height;
             continue;
         }
         if (flag == "--draw-every") {
@@ -65,8 +93,9 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             return std::nullopt;
         }
     }
-    if (!options.window && (!options.screenshotsDir.empty() || options.drawEvery != 1)) {
-        error = "--screenshots and --draw-every need --window";
+    if (!options.window &&
+        (!options.screenshotsDir.empty() || options.drawEvery != 1 || !options.quality.empty() || options.width > 0)) {
+        error = "--screenshots, --draw-every, --quality and --size need --window";
         return std::nullopt;
     }
     return options;

@@ -25,6 +25,8 @@ struct DesktopOptions {
     int drawEvery = 1;
     bool storeInMemory = false;  // with no storePath: a fresh store in memory, not the player's
     std::string quality = "high";  // graphics: "low", "medium" or "high"
+    // The window's size as it opens (the UI scales with it).
+    int width = 1280, height = 720;
     // The host calls frame() once per display frame (the browser's animation
     // frames), so the runtime neither waits nor caps the rate itself.
     bool pacedByHost = false;
@@ -50,8 +52,17 @@ struct DesktopOptions {
 constexpr int kDesktopNoDisplay = 3;    // no window or GL 3.3 context could be made
 constexpr int kDesktopBadScene = 2;     // the first scene is unknown or refused to build
 
-// True when a window can be opened (a display is reachable).
+// True when a window can be opened (a display is reachable). A probe of
+// its own: a run that opens the window asks startDisplay() alone, since the
+// probe's leaving resets an X server that has no other client, and a
+// connection made during the reset is refused.
 bool desktopAvailable();
+
+// Starts SDL's video and events on the display the window will show on:
+// empty then (SDL_Quit() ends it), else why not (SDL is not left started).
+// An invisible fallback driver is refused unless SDL_VIDEODRIVER names it,
+// so a window never opens where no pointer or screen can reach it.
+std::string startDisplay();
 
 // Runs the game in a window until it is closed, the game quits, or the
 // given number of frames has run. When no window can be opened, prints one

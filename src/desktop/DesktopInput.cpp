@@ -114,6 +114,12 @@ Vec2 DesktopInput::keyboardStick() const {
     return length > 1.0f ? axis / length : axis;
 }
 
+float DesktopInput::easeSteer(float steer, float wanted, float seconds) {
+    const bool easing = std::abs(wanted) > std::abs(steer) && wanted * steer >= 0;
+    const float rate = seconds / (easing ? kSteerIn : kSteerOut);
+    return wanted > steer ? std::min(wanted, steer + rate) : std::max(wanted, steer - rate);
+}
+
 void DesktopInput::update(float seconds) {
     const bool shown = !stickShown_ || stickShown_();
     Vec2 stick = shown ? keyboardStick() : Vec2{0, 0};
@@ -121,9 +127,7 @@ void DesktopInput::update(float seconds) {
     // moment and goes back a little quicker.
     const float wanted = stick.x;
     if (driving_ && driving_()) {
-        const bool easing = std::abs(wanted) > std::abs(steer_) && wanted * steer_ >= 0;
-        const float rate = seconds / (easing ? kSteerIn : kSteerOut);
-        steer_ = wanted > steer_ ? std::min(wanted, steer_ + rate) : std::max(wanted, steer_ - rate);
+        steer_ = easeSteer(steer_, wanted, seconds);
         stick.x = steer_;
     } else {
         steer_ = wanted;

@@ -55,6 +55,9 @@ public:
     // Seconds for the steering to come fully in, and to go back to straight.
     static constexpr float kSteerIn = 0.45f;
     static constexpr float kSteerOut = 0.2f;
+    // The steering after `seconds` more with the keys wanting `wanted`
+    // (-1..1), from `steer`: a wheel is turned, not flipped.
+    static float easeSteer(float steer, float wanted, float seconds);
 
     Vec2 toReference(int x, int y) const;
     // The last mouse position on the reference screen.

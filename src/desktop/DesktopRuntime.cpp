@@ -20,7 +20,6 @@
 namespace bc::desktop {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kFixedFrame = 1.0 / 60.0;
 // A frame longer than this (a stall, a dragged window) counts as this long,
 // so the game does not leap.
@@ -61,7 +60,7 @@ bool DesktopRuntime::open() {
 }
 
 bool DesktopRuntime::openWindow() {
-    if (!window_.open("Brindlecove", kWidth, kHeight, !fixedStep())) {
+    if (!window_.open("Brindlecove", options_.width, options_.height, !fixedStep())) {
         std::fprintf(stderr, "brindlecove: no display: %s\n", window_.error().c_str());
         return false;
     }

@@ -157,6 +157,13 @@ std::optional<GalleryOptions> parseGalleryOptions(const std::vector<std::string>
             stages = true;
             options.first = parsed->first;
             options.last = parsed->last;
+        } else if (args[i] == "--quality") {
+            const std::string q = i + 1 < args.size() ? args[++i] : "";
+            if (q != "low" && q != "medium" && q != "high") {
+                error = "--quality is low, medium or high, not '" + q + "'";
+                return std::nullopt;
+            }
+            options.quality = q;
         } else if (args[i].rfind("--", 0) == 0 || !options.folder.empty()) {
             error = "unexpected '" + args[i] + "'";
             return std::nullopt;
@@ -216,7 +223,7 @@ int drawModels(const std::string& folder) {
 }  // namespace
 
 int runGallery(const GalleryOptions& options, const DesktopOptions& game) {
-    if (!desktopAvailable() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startDisplay().empty()) {
         std::fprintf(stderr, "brindlecove: no display: the gallery needs a window\n");
         return kDesktopNoDisplay;
     }

@@ -7,14 +7,16 @@
 
 namespace bc::desktop {
 
-// `brindlecove gallery DIR [--models] [--stages A-B]`: with neither flag,
-// both parts; with one, that part alone (--stages with a single stage "A"
-// too).
+// `brindlecove gallery DIR [--models] [--stages A-B] [--quality Q]`: with
+// neither part's flag, both parts; with one, that part alone (--stages with a
+// single stage "A" too). The stage views are drawn at quality Q, high unless
+// given (the window tests take them at low, to check the pictures' moments).
 struct GalleryOptions {
     std::string folder;
     bool models = true;  // every model's sheets
     bool stages = true;  // the views of stages first..last
     int first = 0, last = 14;
+    std::string quality = "high";
 };
 
 // The words after "gallery"; nullopt with `error` set on a bad command line.

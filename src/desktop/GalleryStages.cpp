@@ -97,6 +97,7 @@ int runStageViews(const GalleryOptions& options, DesktopOptions game) {
     game.storeInMemory = true;
     game.fixedStep = true;
     game.drawEvery = kDrawEvery;
+    game.quality = options.quality;
     DesktopRuntime runtime(game);
     if (!runtime.open()) return kDesktopNoDisplay;
     return play(runtime, options);

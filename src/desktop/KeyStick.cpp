@@ -1,6 +1,9 @@
 #include "desktop/KeyStick.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "desktop/DesktopInput.h"
 
 namespace bc::desktop {
 namespace {
@@ -16,6 +19,11 @@ Vec2 withinKeys(Vec2 wanted) {
     return length > reach ? wanted * (reach / length) : wanted;
 }
 
+constexpr float kSteeringWeight = 100;
+// The most the throttle taps carry over: a missed tap is made up soon, not
+// in a burst that would take the keys from the steering.
+constexpr float kMostOwedThrottle = 0.5f;
+
 }  // namespace
 
 Vec2 KeyStick::stickOf(Vec2 keys) {
@@ -26,6 +34,27 @@ Vec2 KeyStick::stickOf(Vec2 keys) {
 void KeyStick::want(Vec2 axis) {
     wanted_ = axis;
     if (glm::length(axis) < 1e-6f) owed_ = {0, 0};
+}
+
+Vec2 KeyStick::drivingKeys(float steer, Vec2 wanted, float& owedThrottle, float seconds) {
+    owedThrottle += std::clamp(wanted.y, -1.0f, 1.0f);
+    Vec2 best{0, 0};
+    float bestCost = 1e9f;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            const Vec2 pushed = stickOf({static_cast<float>(x), static_cast<float>(y)});
+            const float steered = DesktopInput::easeSteer(steer, pushed.x, seconds) - wanted.x;
+            const float throttle = owedThrottle - pushed.y;
+            // The steering counts more: what it gains comes over frames to
+            // come, while a throttle tap missed now is made up in the next.
+            const float cost = kSteeringWeight * steered * steered + throttle * throttle;
+            if (cost < bestCost - 1e-6f) {
+                bestCost = cost;
+                best = {static_cast<float>(x), static_cast<float>(y)};
+            }
+        }
+    owedThrottle = std::clamp(owedThrottle - stickOf(best).y, -kMostOwedThrottle, kMostOwedThrottle);
+    return best;
 }
 
 Vec2 KeyStick::next() {

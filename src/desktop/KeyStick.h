@@ -21,6 +21,14 @@ public:
     // The stick the window makes of held keys: a diagonal has length 1.
     static Vec2 stickOf(Vec2 keys);
 
+    // The keys for a car driven with the wanted stick, this frame of
+    // `seconds`: those whose steering, eased from `steer` as the window eases
+    // it (DesktopInput::easeSteer), comes closest to the wanted steering,
+    // with the throttle tapped on and off for a part of it (`owedThrottle`
+    // carries what the taps fell short of). The plain taps of next() would
+    // steer almost nothing: the wheel goes back quicker than it comes in.
+    static Vec2 drivingKeys(float steer, Vec2 wanted, float& owedThrottle, float seconds);
+
 private:
     Vec2 wanted_{0, 0};
     Vec2 owed_{0, 0};  // what the keys fell short of so far

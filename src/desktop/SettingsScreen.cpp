@@ -46,21 +46,40 @@ std::optional<ScreenRect> SettingsScreen::controlRect(const std::string& label) 
     return it->second;
 }
 
+int SettingsScreen::clicks(const std::string& label) const {
+    auto it = clicks_.find(label);
+    return it == clicks_.end() ? 0 : it->second;
+}
+
 void SettingsScreen::note(const std::string& label) {
     const ImVec2 a = ImGui::GetItemRectMin(), size = ImGui::GetItemRectSize();
     rects_[label] = ScreenRect{a.x, a.y, size.x, size.y};
+    const bool over = ImGui::IsItemHovered();
+    if (over) hovered_ = label;
+    // Let go over the control it went down on: a click.
+    if (over && ImGui::IsItemDeactivated()) ++clicks_[label];
 }
 
 bool SettingsScreen::draw(DesktopSettings& settings, KeyBindings& keys, const UiFrame& frame,
                           const std::vector<std::string>& languages) {
     keys_ = &keys;
     rects_.clear();
+    hovered_.clear();
     if (!open_) return false;
     const float scale = std::min(frame.width / ScreenRect::kReferenceWidth, frame.height / ScreenRect::kReferenceHeight);
     const ImVec2 size{800 * scale, 680 * scale};
     ImGui::SetNextWindowPos({(frame.width - size.x) / 2, (frame.height - size.y) / 2}, ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     if (font_) ImGui::PushFont(font_);
+    // The spacing shrinks with the letters, so the whole screen fits a small
+    // window too (its Close and Default keys in view, not scrolled away).
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImGuiStyleVar spaced[] = {ImGuiStyleVar_WindowPadding, ImGuiStyleVar_FramePadding, ImGuiStyleVar_ItemSpacing,
+                                    ImGuiStyleVar_ItemInnerSpacing, ImGuiStyleVar_CellPadding};
+    const ImVec2 spacing[] = {style.WindowPadding, style.FramePadding, style.ItemSpacing, style.ItemInnerSpacing,
+                              style.CellPadding};
+    const float shrink = std::min(1.0f, scale);
+    for (int i = 0; i < 5; ++i) ImGui::PushStyleVar(spaced[i], {spacing[i].x * shrink, spacing[i].y * shrink});
     bool changed = false;
     bool stay = true;
     if (ImGui::Begin("Settings##desktop", &stay,
@@ -80,6 +99,7 @@ bool SettingsScreen::draw(DesktopSettings& settings, KeyBindings& keys, const Ui
         ImGui::PopItemWidth();
     }
     ImGui::End();
+    ImGui::PopStyleVar(5);
     if (font_) ImGui::PopFont();
     if (!stay) setOpen(false);
     return changed;

@@ -38,6 +38,11 @@ public:
     // Where each control was drawn in the last frame (in window units), by
     // its label: for the window's own tests, which click there.
     std::optional<ScreenRect> controlRect(const std::string& label) const;
+    // The control the pointer was over in the last drawn frame ("" for none),
+    // and how many clicks (down and up on it) each control has had: what the
+    // tests wait on and check, whatever the machine's speed.
+    const std::string& hovered() const { return hovered_; }
+    int clicks(const std::string& label) const;
 
 private:
     void note(const std::string& label);
@@ -51,6 +56,8 @@ private:
     std::optional<KeyAction> waiting_;
     KeyBindings* keys_ = nullptr;  // valid during draw
     std::map<std::string, ScreenRect> rects_;
+    std::string hovered_;
+    std::map<std::string, int> clicks_;
 };
 
 }  // namespace bc::desktop

@@ -54,10 +54,6 @@ int play(desktop::DesktopRuntime& runtime, const AutoplayOptions& options, std::
 }  // namespace
 
 int runWindowAutoplay(const AutoplayOptions& options, DesktopOptions desktop, std::ostream& out, std::ostream& err) {
-    if (!desktopAvailable()) {
-        err << "brindlecove autoplay: no display for the window\n";
-        return kDesktopNoDisplay;
-    }
     if (!options.screenshotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.screenshotsDir, ec);
@@ -70,8 +66,13 @@ int runWindowAutoplay(const AutoplayOptions& options, DesktopOptions desktop, st
     desktop.storeInMemory = true;
     desktop.fixedStep = true;
     desktop.drawEvery = options.drawEvery;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        err << "brindlecove autoplay: no display: " << SDL_GetError() << '\n';
+    if (!options.quality.empty()) desktop.quality = options.quality;
+    if (options.width > 0) {
+        desktop.width = options.width;
+        desktop.height = options.height;
+    }
+    if (const std::string problem = startDisplay(); !problem.empty()) {
+        err << "brindlecove autoplay: no display: " << problem << '\n';
         return kDesktopNoDisplay;
     }
     int code = kDesktopNoDisplay;

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "desktop/DesktopRuntime.h"
+#include "desktop/GraphicsQuality.h"
 #include "driver/AdsDriverCommands.h"
 #include "driver/DriverCommand.h"
 #include "driver/EngineCommandHandler.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMostFrames = 60 * 600;
+// Frames a click on the settings screen waits for the pointer to show over
+// its control (a display under load moves it late, never this late).
+constexpr int kPointerFrames = 600;
 
 // The driver's commands on the window's game, with time and the window's
 // own events taken by the window.
@@ -104,8 +108,7 @@ private:
         }
         if (what == "screenshot" && words.size() == 3) {
             runtime_.engine().screenshots().capture(words[2]);
-            do frame();
-            while (!runtime_.drewLastFrame());
+            drawnFrame();
             return Response::success();
         }
         if (what == "size" && words.size() == 4) {
@@ -210,31 +213,53 @@ private:
         return Response::success();
     }
 
-    // A click of the mouse on a control of the settings screen, where it was drawn.
+    // A click of the mouse on a control of the settings screen, where it was
+    // drawn. Each step waits on what the screen itself saw in a drawn frame,
+    // never on time: the pointer over the control, then the button down and
+    // up on it, however slowly the machine draws and the display moves the
+    // pointer.
     Response clickSetting(const std::string& label) {
-        const std::optional<ScreenRect> rect = runtime_.preferences().screen().controlRect(label);
-        if (!rect) throw CommandError("window: the settings screen shows no " + label);
-        const int x = static_cast<int>(rect->x + rect->width / 2), y = static_cast<int>(rect->y + rect->height / 2);
-        // ImGui reads the pointer from the display while no button is down,
-        // so the pointer itself goes there too.
-        SDL_WarpMouseInWindow(runtime_.window().sdl(), x, y);
-        pushMouse(SDL_MOUSEMOTION, x, y);
-        frame();
-        // The display moves the pointer in its own time; wait until it is there.
-        for (int wait = 0; wait < 60 && !pointerAt(x, y); ++wait) frame();
-        frame();
-        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        frame();
-        pushMouse(SDL_MOUSEBUTTONUP, x, y);
-        frame();
+        desktop::SettingsScreen& screen = runtime_.preferences().screen();
+        ScreenRect at = settingRect(label);
+        pointTo(at);
+        for (int waited = 0; !(runtime_.drewLastFrame() && screen.hovered() == label); ++waited) {
+            if (waited >= kPointerFrames)
+                return Response::failure("window setting: the pointer never came over " + label + " (over \"" +
+                                         screen.hovered() + "\")");
+            // The screen laid out again (a control drawn where it was not): follow it.
+            if (const ScreenRect now = settingRect(label); now.center() != at.center()) pointTo(at = now);
+            frame();
+        }
+        const int clicks = screen.clicks(label);
+        const Vec2 c = at.center();
+        pushMouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.x), static_cast<int>(c.y));
+        drawnFrame();
+        pushMouse(SDL_MOUSEBUTTONUP, static_cast<int>(c.x), static_cast<int>(c.y));
+        drawnFrame();
+        if (screen.clicks(label) == clicks) return Response::failure("window setting: the click on " + label + " did not press it");
         return Response::success();
     }
 
-    bool pointerAt(int x, int y) const {
-        int gx = 0, gy = 0, wx = 0, wy = 0;
-        SDL_GetGlobalMouseState(&gx, &gy);
-        SDL_GetWindowPosition(runtime_.window().sdl(), &wx, &wy);
-        return gx - wx == x && gy - wy == y;
+    ScreenRect settingRect(const std::string& label) const {
+        const std::optional<ScreenRect> rect = runtime_.preferences().screen().controlRect(label);
+        if (!rect) throw CommandError("window: the settings screen shows no " + label);
+        return *rect;
+    }
+
+    // The pointer goes to the middle of the rectangle: the display's pointer,
+    // which ImGui reads while no button is down, and the motion the game reads.
+    void pointTo(const ScreenRect& rect) {
+        const Vec2 c = rect.center();
+        const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        SDL_WarpMouseInWindow(runtime_.window().sdl(), x, y);
+        pushMouse(SDL_MOUSEMOTION, x, y);
+    }
+
+    // Runs frames up to and including one that is drawn (the UI reads its
+    // mouse only in drawn frames).
+    void drawnFrame() {
+        do frame();
+        while (!runtime_.drewLastFrame());
     }
 
     void pushMouse(std::uint32_t type, int x, int y, std::uint8_t button = SDL_BUTTON_LEFT) {
@@ -277,9 +302,9 @@ private:
 }  // namespace
 
 int runWindowCheck(const std::string& path, DesktopOptions desktop, std::ostream& out, std::ostream& err) {
-    if (!desktopAvailable()) {
-        err << "brindlecove window-check: no display for the window\n";
-        return kDesktopNoDisplay;
+    if (!desktop::GraphicsQuality::named(desktop.quality)) {
+        err << "brindlecove window-check: --quality is low, medium or high, not '" << desktop.quality << "'\n";
+        return 2;
     }
     std::ifstream file(path);
     if (!file) {
@@ -288,8 +313,8 @@ int runWindowCheck(const std::string& path, DesktopOptions desktop, std::ostream
     }
     desktop.storeInMemory = desktop.storePath.empty();
     desktop.fixedStep = true;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        err << "brindlecove window-check: no display: " << SDL_GetError() << '\n';
+    if (const std::string problem = startDisplay(); !problem.empty()) {
+        err << "brindlecove window-check: no display: " << problem << '\n';
         return kDesktopNoDisplay;
     }
     int code = kDesktopNoDisplay;

@@ -1,7 +1,8 @@
 #pragma once
-// `brindlecove window-check FILE [--store FILE]`: a scenario file played in
-// the window. Its lines are the driver's (see docs/driver.md), looking at
-// the window's own game, with these differences and additions:
+// `brindlecove window-check FILE [--store FILE] [--quality Q]`: a scenario
+// file played in the window, drawn at the graphics quality Q (high unless
+// given). Its lines are the driver's (see docs/driver.md), looking at the
+// window's own game, with these differences and additions:
 // - `frames N`, `seconds S` and `until REF [S]` run the window's frames
 //   (events read, the game stepped, the picture drawn), each 1/60 s;
 // - `window key NAME` presses and lets go of a key through the window's

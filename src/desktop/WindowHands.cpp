@@ -10,6 +10,7 @@
 #include "bot/AutoplayButtonPolicy.h"
 #include "desktop/DesktopRuntime.h"
 #include "desktop/UiPresses.h"
+#include "platform/CarController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenRect.h"
@@ -104,7 +105,15 @@ bool WindowHands::tap(TouchSelection& piece, Vec2 screenPoint) {
     return true;
 }
 
-void WindowHands::hold(Vec2 axis) { stick_.want(axis); }
+void WindowHands::hold(Vec2 axis) {
+    wanted_ = axis;
+    stick_.want(axis);
+}
+
+// The keys for a driven car this frame, against the window's steering as it is now.
+Vec2 WindowHands::drivingKeys() {
+    return KeyStick::drivingKeys(runtime_.engine().input().stick().x, wanted_, owedThrottle_, 1.0f / 60);
+}
 
 void WindowHands::closeAd() {
     const std::optional<ScreenRect> button = runtime_.adOverlay().closeButton();
@@ -220,7 +229,13 @@ void WindowHands::pushKeys(Vec2 direction) {
 
 void WindowHands::runFrame() {
     advanceClick();
-    pushKeys(stick_.next());
+    const Vec2 keys = stick_.next();
+    if (CarController::activeVehicle(runtime_.engine())) {
+        pushKeys(drivingKeys());
+    } else {
+        owedThrottle_ = 0;
+        pushKeys(keys);
+    }
     runtime_.frame();
     ++frame_;
     if (click_ && runtime_.drewLastFrame()) click_->seen = true;

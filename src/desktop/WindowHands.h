@@ -8,7 +8,10 @@
 // - the full-screen ad and the consent form are closed with a click on
 //   their own buttons, where the overlay drew them;
 // - the stick is W, A, S and D held, tapped on and off for a slant or a
-//   part deflection (KeyStick).
+//   part deflection (KeyStick); while a car is driven the keys are chosen
+//   against the window's steering, which A and D turn in and out over a
+//   moment (a steering tapped on and off as a stick is would come to almost
+//   nothing, as the wheel goes back quicker than it comes in).
 // A click that would land on something other than what it was meant for is
 // noted, with the stage (the stored "Quest") it happened in; so is a press
 // that reaches its button under a picture drawn over it.
@@ -68,6 +71,7 @@ private:
     void noteHidden(const std::string& what);
     void pushMouse(const Click& click, bool down);
     void pushKeys(Vec2 direction);
+    Vec2 drivingKeys();
     void pushKey(int key, int scancode, bool down);
     Vec2 toWindow(Vec2 reference) const;
 
@@ -75,6 +79,8 @@ private:
     std::optional<Click> click_;
     int frame_ = 0;
     KeyStick stick_;
+    Vec2 wanted_{0, 0};    // the stick the bot holds
+    float owedThrottle_ = 0;  // what the W and S taps fell short of so far, while driving
     bool up_ = false, down_ = false, left_ = false, right_ = false;
     std::vector<std::string> notes_, misses_, hidden_;
 };

@@ -67,7 +67,8 @@ const char* appUsage() {
            "  brindlecove drive --check FILE          runs a scenario file\n"
            "  brindlecove autoplay [--stages A-B] [--store FILE]\n"
            "      the bot plays stages A to B, or the whole story from the boot scene\n"
-           "  brindlecove autoplay --window [--screenshots DIR] [--draw-every N] [--stages A-B] [--store FILE]\n"
+           "  brindlecove autoplay --window [--screenshots DIR] [--draw-every N] [--quality Q] [--stages A-B]\n"
+           "                       [--size WxH] [--store FILE]\n"
            "      the same bot in the window, acting only through its mouse and keys\n";
 }
 

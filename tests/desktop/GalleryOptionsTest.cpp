@@ -12,6 +12,7 @@ struct GalleryCase {
     std::vector<std::string> args;
     bool models, stages;
     int first, last;
+    std::string quality = "high";
 };
 
 TEST(GalleryOptions, PartsAndStages) {
@@ -21,6 +22,7 @@ TEST(GalleryOptions, PartsAndStages) {
         {{"--stages", "3", "out"}, false, true, 3, 3},
         {{"out", "--stages", "2-5"}, false, true, 2, 5},
         {{"out", "--models", "--stages", "14"}, true, true, 14, 14},
+        {{"out", "--stages", "2", "--quality", "low"}, false, true, 2, 2, "low"},
     };
     for (const GalleryCase& c : cases) {
         std::string error;
@@ -31,6 +33,7 @@ TEST(GalleryOptions, PartsAndStages) {
         EXPECT_EQ(o->stages, c.stages) << c.args.size();
         EXPECT_EQ(o->first, c.first);
         EXPECT_EQ(o->last, c.last);
+        EXPECT_EQ(o->quality, c.quality);
     }
 }
 
@@ -43,6 +46,8 @@ TEST(GalleryOptions, RefusesBadCommandLines) {
         {"out", "--stages", "15"},   // past the last stage
         {"out", "--stages", "5-2"},  // backwards
         {"out", "--colour"},         // unknown
+        {"out", "--quality", "best"},  // no such quality
+        {"out", "--quality"},          // no quality named
     };
     for (const auto& args : bad) {
         std::string error;

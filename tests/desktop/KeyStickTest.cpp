@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "desktop/DesktopInput.h"
 #include "desktop/KeyStick.h"
 
 using bc::Vec2;
@@ -84,3 +85,46 @@ TEST(KeyStickTest, AStickOutOfReachForLongOwesNoBurstAfterwards) {
 }
 
 }  // namespace
+
+// A car steered with the keys: the window eases the steering in over
+// 0.45 s and back over 0.2 s, so the keys must hold the wanted part of the
+// lock, not tap it on and off (which steers next to nothing).
+struct Drive {
+    float steer = 0;     // the window's steering, on average once settled (the second half)
+    float throttle = 0;  // the keys' throttle on average
+};
+
+template <class Keys>
+Drive drive(int frames, Keys keysFor) {
+    constexpr float kFrame = 1.0f / 60;
+    Drive run;
+    float steer = 0;
+    for (int i = 0; i < frames; ++i) {
+        const Vec2 pushed = KeyStick::stickOf(keysFor(steer));
+        steer = bc::desktop::DesktopInput::easeSteer(steer, pushed.x, kFrame);
+        if (i >= frames / 2) run.steer += steer / static_cast<float>(frames - frames / 2);
+        run.throttle += pushed.y / static_cast<float>(frames);
+    }
+    return run;
+}
+
+TEST(KeyStickTest, DrivingKeysSteerThePartOfTheLockWanted) {
+    // The throttle gives a little where steering and throttle are both
+    // wanted: the window makes a diagonal of keys (0.71, 0.71).
+    struct Case {
+        Vec2 wanted;
+        float throttleWithin;
+    };
+    for (const Case c : {Case{{0.3f, 1}, 0.25f}, Case{{-0.5f, 0.5f}, 0.1f}, Case{{0.8f, -0.4f}, 0.1f},
+                         Case{{0.2f, 0}, 0.05f}, Case{{0, 0.6f}, 0.05f}}) {
+        float owed = 0;
+        const Drive run = drive(120, [&](float steer) { return KeyStick::drivingKeys(steer, c.wanted, owed, 1.0f / 60); });
+        EXPECT_NEAR(run.steer, c.wanted.x, 0.05f) << c.wanted.x << ", " << c.wanted.y;
+        EXPECT_NEAR(run.throttle, c.wanted.y, c.throttleWithin) << c.wanted.x << ", " << c.wanted.y;
+    }
+    // The plain taps, for a steering of 0.3, leave the wheel nearly straight.
+    KeyStick taps;
+    taps.want({0.3f, 0});
+    const Drive tapped = drive(120, [&](float) { return taps.next(); });
+    EXPECT_LT(std::abs(tapped.steer), 0.15f);
+}

@@ -8,8 +8,10 @@
 #
 # usage: autoplay_test.sh BRINDLECOVE STAGE...
 #
-# Every fourth frame is drawn (the events are read every frame) to keep the
-# run short on one core.
+# Every fourth frame is drawn (the events are read every frame; a click
+# waits for a drawn frame with the pointer over its point), in a 640x360
+# window at the lowest graphics quality: the test is of the bot's hands and
+# the stages' flow, not of the look, and this keeps it short on two cores.
 set -eu
 app=${1:?usage: autoplay_test.sh BRINDLECOVE STAGE...}
 shift
@@ -23,7 +25,8 @@ echo "store set TotalScore 1500" | "$app" drive --store "$work/settings.db" >/de
 failed=0
 for stage in "$@"; do
     status=0
-    in_window "$app" autoplay --window --draw-every 4 --stages "$stage" --store "$work/settings.db" \
+    in_window "$app" autoplay --window --draw-every 4 --quality low --size 640x360 --stages "$stage" \
+        --store "$work/settings.db" \
         >"$work/stage.txt" 2>"$work/stage.err" || status=$?
     if [ "$status" -eq 0 ] && grep -q "^window clicks that missed: 0$" "$work/stage.txt"; then
         grep -E "^ +$stage +[0-9]+ +success" "$work/stage.txt"

@@ -5,6 +5,9 @@
 # dialogue lines and its success panel, each a full window picture with
 # something drawn, each listed in stage-views.txt, and no two the same.
 #
+# The test is of the moments pictured, not of their look: the views are
+# drawn at the lowest quality (the gallery's own are at high).
+#
 # usage: gallery_stage_test.sh BRINDLECOVE STAGE
 set -eu
 app=${1:?usage: gallery_stage_test.sh BRINDLECOVE STAGE}
@@ -14,7 +17,7 @@ here=$(dirname "$0")
 . "$here/xvfb.sh"
 start_xvfb
 
-in_window "$app" gallery "$work/views" --stages "$stage" >"$work/out.txt" 2>"$work/err.txt" || {
+in_window "$app" gallery "$work/views" --stages "$stage" --quality low >"$work/out.txt" 2>"$work/err.txt" || {
     echo "FAIL: the gallery ended with status $?"; cat "$work/out.txt"; tail -n 20 "$work/err.txt"; exit 1; }
 index="$work/views/stage-views.txt"
 [ -s "$index" ] || { echo "FAIL: no stage-views.txt"; cat "$work/out.txt"; exit 1; }

@@ -4,12 +4,14 @@
 #
 # Xvfb picks a free display itself (-displayfd) rather than through
 # xvfb-run -a, whose guess of a free number races with other test runs.
-# Under load a new server now and then refuses the first connection; the
-# game then exits with 3 (no window) and the run is tried again.
+# An X server resets when its last client leaves, and refuses connections
+# while it resets (for long on a loaded machine): -noreset keeps it up
+# between the runs of one test. Should a connection still be refused, the
+# game exits with 3 (no window) and the run is tried again.
 
 start_xvfb() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset >"$work/display" 2>"$work/xvfb.log" &
     server=$!
     trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 100); do

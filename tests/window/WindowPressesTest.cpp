@@ -121,9 +121,11 @@ void homeFromThePausePanel() {
 }  // namespace
 
 int main() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::printf("SKIP: no display: %s\n", SDL_GetError());
-        return 77;
+    // The script skips where there is no X server; one that refused this
+    // connection (3) is tried again.
+    if (const std::string problem = bc::startDisplay(); !problem.empty()) {
+        std::printf("no display: %s\n", problem.c_str());
+        return bc::kDesktopNoDisplay;
     }
     homeFromThePausePanel();
     SDL_Quit();
