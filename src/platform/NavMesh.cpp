@@ -9,6 +9,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include "platform/NavFloor.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace bc {
@@ -54,15 +55,6 @@ std::string at(Vec3 p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
     return text;
-}
-
-bool rasterizeFloor(rcContext& ctx, rcHeightfield& hf, const FloorArea& area, float floor) {
-    const float verts[] = {area.min.x, floor, area.min.y, area.min.x, floor, area.max.y,
-                           area.max.x, floor, area.max.y, area.max.x, floor, area.min.y};
-    const int tris[] = {0, 1, 2, 0, 2, 3};
-    unsigned char areas[2] = {0, 0};
-    rcMarkWalkableTriangles(&ctx, 45.0f, verts, 4, tris, 2, areas);
-    return rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, hf, 1);
 }
 
 float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -162,7 +154,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const FloorArea& area, float floor, cons
     Contours cset;
     PolyMesh pmesh;
     if (!hf.p || !chf.p || !cset.p || !pmesh.p || !rcCreateHeightfield(&ctx, *hf.p, width, height, bmin, bmax, cs, kCellHeight) ||
-        !rasterizeFloor(ctx, *hf.p, area, floor) || !rcBuildCompactHeightfield(&ctx, walkHeight, climb, *hf.p, *chf.p)) {
+        !layFlatFloor(ctx, *hf.p, floor) || !rcBuildCompactHeightfield(&ctx, walkHeight, climb, *hf.p, *chf.p)) {
         problem = "the floor could not be laid out";
         return nullptr;
     }
