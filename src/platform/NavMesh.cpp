@@ -34,10 +34,6 @@ float cellSizeFor(const FloorArea& area, float radius) {
 }
 
 // Recast's owners, freed on every way out of the build.
-struct Heightfield {
-    rcHeightfield* p = rcAllocHeightfield();
-    ~Heightfield() { rcFreeHeightField(p); }
-};
 struct Compact {
     rcCompactHeightfield* p = rcAllocCompactHeightfield();
     ~Compact() { rcFreeCompactHeightfield(p); }
@@ -149,12 +145,17 @@ std::unique_ptr<NavMesh> NavMesh::build(const FloorArea& area, float floor, cons
     const int walkHeight = static_cast<int>(std::ceil(1.8f / kCellHeight));
     const int climb = 2;
 
-    Heightfield hf;
     Compact chf;
     Contours cset;
     PolyMesh pmesh;
-    if (!hf.p || !chf.p || !cset.p || !pmesh.p || !rcCreateHeightfield(&ctx, *hf.p, width, height, bmin, bmax, cs, kCellHeight) ||
-        !layFlatFloor(ctx, *hf.p, floor) || !rcBuildCompactHeightfield(&ctx, walkHeight, climb, *hf.p, *chf.p)) {
+    FlatGrid grid;
+    grid.width = width;
+    grid.height = height;
+    std::copy(bmin, bmin + 3, grid.bmin);
+    std::copy(bmax, bmax + 3, grid.bmax);
+    grid.cs = cs;
+    grid.ch = kCellHeight;
+    if (!chf.p || !cset.p || !pmesh.p || !layFlatFloor(*chf.p, grid, floor, walkHeight, climb)) {
         problem = "the floor could not be laid out";
         return nullptr;
     }
