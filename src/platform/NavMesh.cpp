@@ -9,6 +9,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include "platform/NavFloor.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace bc {
@@ -33,10 +34,6 @@ float cellSizeFor(const FloorArea& area, float radius) {
 }
 
 // Recast's owners, freed on every way out of the build.
-struct Heightfield {
-    rcHeightfield* p = rcAllocHeightfield();
-    ~Heightfield() { rcFreeHeightField(p); }
-};
 struct Compact {
     rcCompactHeightfield* p = rcAllocCompactHeightfield();
     ~Compact() { rcFreeCompactHeightfield(p); }
@@ -54,15 +51,6 @@ std::string at(Vec3 p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
     return text;
-}
-
-bool rasterizeFloor(rcContext& ctx, rcHeightfield& hf, const FloorArea& area, float floor) {
-    const float verts[] = {area.min.x, floor, area.min.y, area.min.x, floor, area.max.y,
-                           area.max.x, floor, area.max.y, area.max.x, floor, area.min.y};
-    const int tris[] = {0, 1, 2, 0, 2, 3};
-    unsigned char areas[2] = {0, 0};
-    rcMarkWalkableTriangles(&ctx, 45.0f, verts, 4, tris, 2, areas);
-    return rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, hf, 1);
 }
 
 float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -157,12 +145,17 @@ std::unique_ptr<NavMesh> NavMesh::build(const FloorArea& area, float floor, cons
     const int walkHeight = static_cast<int>(std::ceil(1.8f / kCellHeight));
     const int climb = 2;
 
-    Heightfield hf;
     Compact chf;
     Contours cset;
     PolyMesh pmesh;
-    if (!hf.p || !chf.p || !cset.p || !pmesh.p || !rcCreateHeightfield(&ctx, *hf.p, width, height, bmin, bmax, cs, kCellHeight) ||
-        !rasterizeFloor(ctx, *hf.p, area, floor) || !rcBuildCompactHeightfield(&ctx, walkHeight, climb, *hf.p, *chf.p)) {
+    FlatGrid grid;
+    grid.width = width;
+    grid.height = height;
+    std::copy(bmin, bmin + 3, grid.bmin);
+    std::copy(bmax, bmax + 3, grid.bmax);
+    grid.cs = cs;
+    grid.ch = kCellHeight;
+    if (!chf.p || !cset.p || !pmesh.p || !layFlatFloor(*chf.p, grid, floor, walkHeight, climb)) {
         problem = "the floor could not be laid out";
         return nullptr;
     }
