@@ -304,13 +304,6 @@ void DesktopRuntime::draw() {
     collectWorld(*engine_, world_, &modelScene_);
     goalCues_.addTo(world_, engine_->time().time);
     View view = cameraView(*engine_, width, height);
-    renderer_.resetDrawCalls();
-    renderer_.drawWorld(world_, &modelScene_, view, quality_);
-    // Hands the world's commands to a threaded GL now (Mesa's glthread):
-    // the UI's backend reads GL state back, and a read-back runs whatever
-    // is still queued on this thread.
-    glFlush();
-
     const ImGuiIO& io = ImGui::GetIO();
     UiFrame ui;
     ui.width = io.DisplaySize.x;
@@ -322,6 +315,21 @@ void DesktopRuntime::draw() {
     ui.stick = engine_->input().stick();
     focus_.follow(*engine_);
     ui.focused = focus_.shown(*engine_);
+    // A pop-up's dimming of the whole screen goes into the world's picture,
+    // which at low quality is a quarter of the window's pixels.
+    const std::optional<BackdropShade> shade = UiDrawer::backdropShade(*engine_, ui);
+    std::optional<glm::vec4> shadeColour;
+    if (shade) shadeColour = glm::vec4(shade->colour.r, shade->colour.g, shade->colour.b, shade->colour.a);
+    renderer_.resetDrawCalls();
+    if (renderer_.drawWorld(world_, &modelScene_, view, quality_, shadeColour)) {
+        ui.shadedWithWorld = shade->object;
+        ui.shadeAlpha = shade->colour.a;
+    }
+    // Hands the world's commands to a threaded GL now (Mesa's glthread):
+    // the UI's backend reads GL state back, and a read-back runs whatever
+    // is still queued on this thread.
+    glFlush();
+
     ui_->draw(*engine_, view, *ImGui::GetBackgroundDrawList(), ui);
     presses_.setWorldLabels(ui_->worldLabels());
     inspector_.draw(*engine_);

@@ -35,15 +35,34 @@ void MinimapView::resize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool MinimapView::Drawn::operator==(const Drawn& other) const {
+    if (centre != other.centre || metresWide != other.metresWide || metresHigh != other.metresHigh) return false;
+    return std::equal(items.begin(), items.end(), other.items.begin(), other.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.shape == b.shape && a.model == b.model && a.color == b.color;
+    });
+}
+
 GLuint MinimapView::render(WorldRenderer& renderer, const Engine& engine, Vec3 centre, float metresWide,
                            float metresHigh, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
+    const bool sized = width == width_ && height == height_ && framebuffer_;
     resize(width, height);
+    std::vector<DrawItem>& items = plan_.items(engine);
+    // The plan mostly stands still (a pop-up is open, the player waits):
+    // the texture already shows it.
+    Drawn now{centre, metresWide, metresHigh, {}};
+    now.items.swap(scratch_);
+    now.items.assign(items.begin(), items.end());
+    const bool same = sized && fresh_ && now == drawn_;
+    scratch_.swap(drawn_.items);
+    drawn_ = std::move(now);
+    fresh_ = true;
+    if (same) return texture_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     View view = topDownView(centre, metresWide, metresHigh, width, height);
     view.sky = kMapGround;  // where the scene has laid no ground
-    renderer.draw(plan_.items(engine), view);
+    renderer.draw(items, view);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return texture_;
 }

@@ -96,12 +96,80 @@ void UiDrawer::draw(const Engine& engine, const View& view, ImDrawList& list, co
     frame_ = frame;
     look_ = StringTable::lookOf(engine);
     drawnMaps_.clear();
+    const int first = list.VtxBuffer.Size;
     drawWorldLabels(engine, view);
-    for (const UiElement& element : uiDrawOrder(engine)) drawElement(element);
+    for (const UiElement& element : uiDrawOrder(engine)) {
+        if (element.object == frame.shadedWithWorld) {
+            darkenSince(first, frame.shadeAlpha);
+            continue;
+        }
+        drawElement(element);
+    }
     for (const Minimap* map : engine.findObjectsOfType<Minimap>())
         if (map->enabled() && !drawnMaps_.count(map)) drawMinimap(*map, kDefaultMinimapRect, 1.0f);
     list_ = nullptr;
     engine_ = nullptr;
+}
+
+namespace {
+
+bool drawsAnything(const UiElement& e, const UiFrame& frame) {
+    const GameObject& object = *e.object;
+    if (&object == frame.focused) return true;
+    const Text* text = enabledOn<Text>(object);
+    return enabledOn<Image>(object) || enabledOn<Minimap>(object) || enabledOn<Toggle>(object) ||
+           enabledOn<Button>(object) || (text && !text->text().empty());
+}
+
+// A plain panel face over the whole reference screen, nothing else on it.
+bool isScreenShade(const UiElement& e, const UiFrame& frame) {
+    const GameObject& object = *e.object;
+    const Image* image = enabledOn<Image>(object);
+    if (!image || &object == frame.focused || &object == frame.stickKnob) return false;
+    if (enabledOn<Minimap>(object) || enabledOn<Toggle>(object) || enabledOn<Button>(object) || enabledOn<Text>(object))
+        return false;
+    if (image->fillMethod() != Image::FillMethod::None || spriteArt(image->sprite().name) != SpriteArtKind::Panel) return false;
+    if (std::abs((object.transform().rotation() * Vec3(1, 0, 0)).x) <= 0.999f) return false;
+    const ScreenRect& r = e.rect;
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= ScreenRect::kReferenceWidth && r.y + r.height >= ScreenRect::kReferenceHeight;
+}
+
+bool anyWorldLabel(const Engine& engine);
+
+}  // namespace
+
+// What is drawn under a black shade can be darkened by it in its own
+// vertex colours instead (the shade's result, c * (1 - a), either way); a
+// coloured shade must come first.
+std::optional<BackdropShade> UiDrawer::backdropShade(const Engine& engine, const UiFrame& frame) {
+    bool under = anyWorldLabel(engine);
+    for (const UiElement& e : uiDrawOrder(engine)) {
+        if (e.alpha <= 0.001f || !drawsAnything(e, frame)) continue;
+        if (!isScreenShade(e, frame)) {
+            under = true;
+            continue;
+        }
+        // Through the UI's own 8-bit colour, so the blend is the same.
+        const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour(e.object->getComponent<Image>()->color(), e.alpha));
+        if (under && (c.x > 0 || c.y > 0 || c.z > 0)) return std::nullopt;
+        return BackdropShade{e.object, {c.x, c.y, c.z, c.w}};
+    }
+    return std::nullopt;
+}
+
+// The vertices drawn since `first`, darkened as the black shade drawn with
+// the world would have darkened them.
+void UiDrawer::darkenSince(int first, float shadeAlpha) {
+    const float keep = 1 - shadeAlpha;
+    for (int i = first; i < list_->VtxBuffer.Size; ++i) {
+        ImU32& col = list_->VtxBuffer[i].col;
+        ImU32 out = col & IM_COL32_A_MASK;
+        for (int shift : {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT}) {
+            const float channel = static_cast<float>((col >> shift) & 0xFF) * keep;
+            out |= static_cast<ImU32>(std::lround(channel)) << shift;
+        }
+        col = out;
+    }
 }
 
 void UiDrawer::drawElement(const UiElement& shown) {
@@ -375,6 +443,15 @@ void collectTexts(const GameObject& object, std::vector<const Text*>& out) {
     if (!object.activeInHierarchy()) return;
     if (const Text* t = object.getComponent<Text>(); t && t->enabled()) out.push_back(t);
     for (const GameObject* child : object.children()) collectTexts(*child, out);
+}
+
+bool anyWorldLabel(const Engine& engine) {
+    std::vector<const Text*> texts;
+    for (const Canvas* canvas : engine.findObjectsOfType<Canvas>())
+        if (canvas->enabled() && canvas->renderMode() == Canvas::RenderMode::WorldSpace) collectTexts(canvas->gameObject(), texts);
+    for (const Text* text : texts)
+        if (!text->text().empty() && Canvas::isShown(text->gameObject())) return true;
+    return false;
 }
 
 }  // namespace

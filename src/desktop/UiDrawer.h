@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,19 @@ struct UiFrame {
     static constexpr float kKnobTravel = 30;  // reference pixels at full push
     // The button the pad's or keys' focus rests on (framed), or null.
     const GameObject* focused = nullptr;
+    // The screen-wide shade already blended into the world's picture (see
+    // UiDrawer::backdropShade), left out here.
+    // What was drawn under it is darkened by its alpha (it is black, or
+    // nothing was).
+    const GameObject* shadedWithWorld = nullptr;
+    float shadeAlpha = 0;
+};
+
+// A translucent fill over the whole screen that the UI would draw before
+// anything else (the dimming behind a pop-up), with its alpha applied.
+struct BackdropShade {
+    const GameObject* object = nullptr;
+    Color colour;
 };
 
 // Draws the UI model over the world with Dear ImGui's draw lists: first the
@@ -62,6 +76,9 @@ public:
     // `view` is the camera the world was drawn from: labels on world-space
     // canvases are placed over their objects through it.
     void draw(const Engine& engine, const View& view, ImDrawList& list, const UiFrame& frame);
+    // The shade this frame's UI would begin with, if any: it may be
+    // blended into the world's picture instead, where that is smaller.
+    static std::optional<BackdropShade> backdropShade(const Engine& engine, const UiFrame& frame);
     // The world-space labels of the last frame drawn, back to front.
     const std::vector<WorldLabel>& worldLabels() const { return worldLabels_; }
 
@@ -69,6 +86,7 @@ private:
     void drawWorldLabels(const Engine& engine, const View& view);
     void drawWorldLabel(const Text& text, const View& view);
     void drawElement(const UiElement& element);
+    void darkenSince(int first, float shadeAlpha);
     void drawImage(const Image& image, const ScreenRect& rect, float alpha);
     void drawText(const Text& text, const ScreenRect& rect, float alpha);
     void drawPressHighlight(const ScreenRect& rect, float alpha, bool round);

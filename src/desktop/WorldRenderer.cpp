@@ -80,6 +80,7 @@ bool WorldRenderer::init() {
     if (!ok) return false;
     meshes_.build();
     backdrop_.init();  // without it the plain sky colour stays behind the world
+    shade_.init();     // without it the UI dims the window itself
     return true;
 }
 
@@ -124,13 +125,13 @@ void WorldRenderer::sortItems(std::vector<DrawItem>& items, Vec3 eye) {
     items.swap(sorted_);
 }
 
-void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
-                              const GraphicsQuality& quality) {
+bool WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& windowView,
+                              const GraphicsQuality& quality, const std::optional<glm::vec4>& shade) {
     if (!unshadowed_.primitives.program.valid()) {
         glViewport(0, 0, windowView.width, windowView.height);
         glClearColor(windowView.sky.r, windowView.sky.g, windowView.sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return false;
     }
     sortItems(items, windowView.eye);
     cutEye_ = windowView.eye;
@@ -198,9 +199,15 @@ void WorldRenderer::drawWorld(std::vector<DrawItem>& items, const ModelScene* mo
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    const bool shaded = shade && shade_.valid();
+    if (shaded) {
+        shade_.draw(*shade);
+        ++drawCalls_;
+    }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     target_.end();
+    return shaded;
 }
 
 void WorldRenderer::shadowPass(std::vector<DrawItem>& items, const ModelScene* models, const glm::mat4& lightViewProjection) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "desktop/PrimitiveMeshes.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShadowMap.h"
+#include "desktop/ScreenShade.h"
 #include "desktop/SkyBackdrop.h"
 
 namespace bc::desktop {
@@ -55,8 +57,11 @@ public:
     const std::string& error() const { return error_; }
 
     // The world into the window's framebuffer (`width` x `height` pixels)
-    // at the given quality.
-    void drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& view, const GraphicsQuality& quality);
+    // at the given quality, with `shade` (straight alpha) blended over all
+    // of it before it reaches the window. Returns whether the shade was
+    // drawn (not when the world's shaders failed).
+    bool drawWorld(std::vector<DrawItem>& items, const ModelScene* models, const View& view, const GraphicsQuality& quality,
+                   const std::optional<glm::vec4>& shade = std::nullopt);
     // Primitives only, unshadowed, into the bound framebuffer (the minimap).
     void draw(std::vector<DrawItem>& items, const View& view);
 
@@ -95,6 +100,7 @@ private:
 
     PrimitiveMeshes meshes_;
     SkyBackdrop backdrop_;
+    ScreenShade shade_;
     LitPrograms shadowed_, unshadowed_;
     Programs depth_, depthSkinned_, depthStatic_;
     ShadowMap shadowMap_;
