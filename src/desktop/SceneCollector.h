@@ -14,16 +14,16 @@ namespace bc::desktop {
 
 class ModelScene;
 
+// The drawn primitive of a mesh renderer's shape.
+Shape drawnShape(MeshRenderer::Shape shape);
+
 // Gathers what the world shows this frame: every visible mesh renderer as
 // its primitive in its material's colour, every visible sprite renderer as
 // a tinted quad.
 // With `models`, the shapes it draws as models are left out and the hand
 // props follow their people's hand bones.
-// The objects in `leftOut` are not drawn this frame (their shapes only:
-// the scene keeps them as they are).
-// The drawn primitive of a mesh renderer's shape.
-Shape drawnShape(MeshRenderer::Shape shape);
-
+// The objects in `leftOut` are not drawn this frame (their own shapes
+// only; the scene keeps them as they are).
 void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models = nullptr,
                   const std::vector<const GameObject*>* leftOut = nullptr);
 
