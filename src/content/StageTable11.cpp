@@ -15,7 +15,11 @@ using namespace kit;
 StageTable stageTable11() {
     StageTable t;
     t.stage = 11;
-    t.start = {.player = {D(-5, 3), kWest},            // the living-room door
+    // The player stands at the living-room door facing the room, half
+    // towards the window: the follow camera opens behind her in the hall,
+    // under the roof, and shows the room with the partner in his armchair.
+    // Facing due west it stood out over the front wall, against the roof.
+    t.start = {.player = {D(-5, 3), kWest + 45},       // the living-room door
                .partner = {D(-6, 6.8f), kSouth},        // the armchair
                .child = {A(-5, 2), kSouth},
                .dealer = cUpstairsDesk(),

@@ -301,7 +301,7 @@ void DesktopRuntime::draw() {
     const int width = window_.pixelWidth(), height = window_.pixelHeight();
     modelScene_.update(*engine_, static_cast<float>(sinceDrawn_));
     sinceDrawn_ = 0;
-    collectWorld(*engine_, world_, &modelScene_);
+    collectWorld(*engine_, world_, &modelScene_, &goalCues_.markersLeftOut());
     goalCues_.addTo(world_, engine_->time().time);
     View view = cameraView(*engine_, width, height);
     const ImGuiIO& io = ImGui::GetIO();

@@ -6,12 +6,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "desktop/SceneCollector.h"
+#include "director/GameManager.h"
 #include "platform/Minimap.h"
 #include "platform/MinimapMarker.h"
 #include "platform/MeshRenderer.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/TouchSelection.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "world/EnableDisableObjects.h"
 #include "world/Grabber.h"
 #include "world/HandObjects.h"
@@ -158,8 +161,21 @@ void GoalCues::findPieces(const Engine& engine) {
     }
 }
 
+bool talkUp(const Engine& engine) {
+    const auto* d = engine.findObjectOfType<GameManager>();
+    const GameObject* panel = d ? d->discusionbackground : nullptr;
+    return panel && !panel->isPendingDestroy() && panel->activeInHierarchy() && Canvas::isShown(*panel) && d->discusion &&
+           d->discusion->enabled() && !d->discusion->text().empty();
+}
+
 void GoalCues::update(Engine& engine) {
     reached_.clear();
+    leftOut_.clear();
+    talking_ = talkUp(engine);
+    if (talking_)
+        for (const MinimapMarker* marker : engine.findObjectsOfType<MinimapMarker>())
+            if (const GameObject* column = marker->gameObject().child(0); column && column->name() == "marker")
+                leftOut_.push_back(column);
     std::vector<Goal> now;
     findGoals(engine, now);
     if (engine.scenes().loadCount() != loadSeen_) {
@@ -196,7 +212,8 @@ void GoalCues::addTo(std::vector<DrawItem>& out, double now) const {
         const float r = std::max(0.6f, g.radius) * (1.0f + 0.04f * breathe);
         addGroundRing(g.at, r, g.colour, t * 0.8f, out);
         out.push_back({Shape::Cylinder, cueMatrix(g.at + Vec3(0, 0.03f, 0), 0, {r * 2, 0.01f, r * 2}), cueFaded(g.colour, 0.18f + 0.1f * breathe)});
-        for (int k = 0; k < kCueMotes; ++k) {
+        // Only the ground's cues while a talk is up: motes would rise through the people talking.
+        for (int k = 0; k < (talking_ ? 0 : kCueMotes); ++k) {
             // Motes rise in the goal's light, each at its own point of the cycle.
             const float phase = std::fmod(t * 0.5f + static_cast<float>(k) / kCueMotes, 1.0f);
             const float angle = static_cast<float>(k) * 2.4f + t * 0.3f;

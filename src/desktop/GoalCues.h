@@ -36,6 +36,12 @@ public:
     const std::vector<Reached>& reached() const { return reached_; }
     // The cues' shapes at game time `now`.
     void addTo(std::vector<DrawItem>& out, double now) const;
+    // The goals' own markers (the light column or ring at child 0 of a goal)
+    // the window leaves out this frame: all of them while a conversation
+    // line is up. Nobody steers during a talk, and a column standing at the
+    // talk's spot would rise through the people talking (so would the
+    // motes in the goals' light: only the cues on the ground stay).
+    const std::vector<const GameObject*>& markersLeftOut() const { return leftOut_; }
 
 private:
     struct Goal {
@@ -70,7 +76,12 @@ private:
     std::uint64_t held_ = 0;             // the loose thing lifted, by object id
     std::vector<Burst> bursts_;
     std::vector<Reached> reached_;
+    std::vector<const GameObject*> leftOut_;
+    bool talking_ = false;  // a conversation line up at the last update
 };
+
+// Whether a conversation line is on the screen: the dialogue panel up with its text.
+bool talkUp(const Engine& engine);
 
 // A ring of short segments lying on the ground round `centre`, turned by `spin` radians.
 void addGroundRing(Vec3 centre, float radius, glm::vec4 colour, float spin, std::vector<DrawItem>& out);

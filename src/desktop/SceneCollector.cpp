@@ -50,7 +50,8 @@ glm::mat4 worldMatrix(const Transform& transform) {
     return parent ? worldMatrix(parent->transform()) * m : m;
 }
 
-void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models) {
+void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelScene* models,
+                  const std::vector<const GameObject*>* leftOut) {
     out.clear();
     auto matrix = [models](const Transform& t) { return models ? models->worldMatrix(t) : worldMatrix(t); };
     const std::vector<const GameObject*>* through = lookedThrough(engine);
@@ -64,6 +65,7 @@ void collectWorld(const Engine& engine, std::vector<DrawItem>& out, const ModelS
         const GameObject& object = c->gameObject();
         if (c->isDestroyed() || !object.activeInHierarchy()) continue;
         if (models && models->replaces(object)) continue;
+        if (leftOut && std::find(leftOut->begin(), leftOut->end(), &object) != leftOut->end()) continue;
         if (takeMesh) {
             const auto* mesh = static_cast<const MeshRenderer*>(c);
             glm::vec4 color = toVec4(mesh->color());

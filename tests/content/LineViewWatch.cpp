@@ -52,6 +52,19 @@ void LineViewWatch::afterFrame() {
         label_ = {};
         caption_ = {};
     }
+    // The opening is the stage's own: a director that has not started yet
+    // still reads stage 0.
+    if (d->hasStarted() && !d->isPendingDestroy() && d->Level != openingStage_) {
+        openingStage_ = d->Level;
+        opened_ = false;
+    }
+    if (!opened_ && openingStage_ >= 0 && !screenIsDark(engine_)) {
+        opened_ = true;
+        OpeningSeen o{d->Level, framing_.measure(), {}};
+        o.framing.opening = true;
+        o.why = framingFault(o.framing, false);
+        openings_.push_back(o);
+    }
     if (upOnScreen(d->discusionbackground) && d->discusion->enabled() && !d->discusion->text().empty())
         judge(label_, d->Level, d->discusion->text(), false);
     if (const Text* caption = captionUp(*d)) judge(caption_, d->Level, caption->text(), true);

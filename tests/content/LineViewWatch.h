@@ -44,6 +44,13 @@ struct LineSeen {
     bool framedWell() const { return badlyFramed == 0; }
 };
 
+// A stage's opening: its first frame on a lit screen, framed.
+struct OpeningSeen {
+    int stage = 0;
+    Framing framing;
+    std::string why;  // framingFault's, "" when well framed
+};
+
 class LineViewWatch {
 public:
     explicit LineViewWatch(Engine& engine) : engine_(engine), sight_(engine), framing_(engine) {}
@@ -52,6 +59,7 @@ public:
     void afterFrame();
 
     const std::vector<LineSeen>& lines() const { return lines_; }
+    const std::vector<OpeningSeen>& openings() const { return openings_; }
     // The per-stage count of lines checked and failing, the failures with
     // their stage, line and camera, and the lines whose speaker is unknown.
     std::string report() const;
@@ -70,6 +78,9 @@ private:
     SpeakerSight sight_;
     ViewFraming framing_;
     std::vector<LineSeen> lines_;
+    std::vector<OpeningSeen> openings_;
+    int openingStage_ = -1;  // the stage whose opening is watched for
+    bool opened_ = true;     // and its opening is taken
     Source label_, caption_;
     int stage_ = -1;
 };

@@ -11,7 +11,8 @@
 //
 // On failure the test names the stage, the line and the camera; the full
 // report (per stage, lines checked and failing) is printed on every run.
-// A second test holds every line's frames to a talking distance.
+// A second test holds every line's frames to a talking distance, a third
+// each stage's opening frame clear of near walls and roofs.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -96,6 +97,22 @@ TEST_P(SpeakersInView, EveryLineIsFramedAtATalkingDistance) {
     for (const auto& l : play.watch->lines())
         EXPECT_TRUE(l.framedWell()) << "stage " << l.stage << ", \"" << l.text << "\": camera \"" << l.badCamera << "\", "
                                     << l.badWhy;
+}
+
+// Each stage's first lit frame, whichever camera draws it (the follow
+// camera too, before anyone walks): no wall or roof within arm's length
+// fills the picture.
+TEST(ViewFramingOpenings, EveryStageOpensOnAViewClearOfNearThings) {
+    const WatchedPlay play(0);
+    ASSERT_EQ(play.status, 0) << play.out.str();
+    std::set<int> stages;
+    for (const auto& o : play.watch->openings()) {
+        stages.insert(o.stage);
+        std::cout << "stage " << o.stage << " opens on \"" << o.framing.camera << "\": nearest \"" << o.framing.thing
+                  << "\" at " << o.framing.nearestThing << " m, " << o.framing.nearShare * 100 << " % near\n";
+        EXPECT_EQ(o.why, "") << "stage " << o.stage << ", the opening from camera \"" << o.framing.camera << "\"";
+    }
+    EXPECT_EQ(stages.size(), 15u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPairs, SpeakersInView, ::testing::Values(0, 1),

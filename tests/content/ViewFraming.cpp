@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "SpeakerSight.h"
+#include "models/ModelLoader.h"
+#include "models/PropCast.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
@@ -26,6 +29,33 @@ constexpr float kFrameMargin = 1.2f;
 
 bool drawnOpaque(const MeshRenderer& r) {
     return !r.gameObject().isDestroyed() && r.visible() && r.color().a >= 0.999f;
+}
+
+// How tall the window draws a roof model: its own height, standing on the
+// roof's plane (a flat shape keeps the model's size on its flat axis).
+float modelHeight(std::string_view model) {
+    static std::map<std::string, float, std::less<>> heights;
+    if (const auto it = heights.find(model); it != heights.end()) return it->second;
+    std::string error;
+    const auto m = models::loadModel(std::string(BC_MODELS_DIR) + "/" + std::string(model) + ".glb", error);
+    if (!m) std::fprintf(stderr, "ViewFraming: %s\n", error.c_str());
+    return heights.emplace(std::string(model), m ? m->size().y : 0.0f).first->second;
+}
+
+// A roof plane as the window draws it for this eye: the box of its model
+// over the plane's footprint, unless the window leaves the roof out (the eye
+// under it, or looking down through it into the rooms).
+bool drawnRoof(const MeshRenderer& r, const Camera& camera, ColliderShape& out) {
+    if (r.shape() != MeshRenderer::Shape::Plane) return false;
+    const models::PropRole* role = models::propRoleFor(r.gameObject().name());
+    if (!role || !role->cutAway) return false;
+    const Transform& t = r.transform();
+    const Vec3 half = glm::abs(t.lossyScale()) * 5.0f;
+    const Vec3 lo = t.position() - Vec3(half.x, 0, half.z);
+    const Vec3 hi = t.position() + Vec3(half.x, modelHeight(role->model), half.z);
+    if (models::roofLeftOut(lo, hi, camera.transform().position(), camera.transform().forward())) return false;
+    out = ColliderShape::box((lo + hi) * 0.5f, Quat(1, 0, 0, 0), (hi - lo) * 0.5f);
+    return true;
 }
 
 }  // namespace
@@ -66,7 +96,7 @@ void ViewFraming::measureNearThings(Framing& f) const {
     for (const MeshRenderer* r : drawn_) {
         if (!drawnOpaque(*r)) continue;
         Near n{{}, r};
-        if (drawnSolid(*r, n.solid) && n.solid.bounds().intersects(reach)) near.push_back(n);
+        if ((drawnSolid(*r, n.solid) || drawnRoof(*r, camera, n.solid)) && n.solid.bounds().intersects(reach)) near.push_back(n);
     }
     int stopped = 0;
     for (int row = 0; row < kRows; ++row)
@@ -131,7 +161,7 @@ void ViewFraming::measureSpeaker(Framing& f, const SpeakerPose& speaker) const {
 
 std::string framingFault(const Framing& f, bool withSpeaker) {
     char why[160] = "";
-    if (f.cutView && f.nearShare > kNearShareMost)
+    if ((f.cutView || f.opening) && f.nearShare > kNearShareMost)
         std::snprintf(why, sizeof why, "things within %.1f m of the eye cover %.0f %% of the picture (\"%s\" at %.2f m)", kNearThing,
                       f.nearShare * 100, f.thing.c_str(), f.nearestThing);
     else if (withSpeaker && f.nearestHead < kNearestHeadLeast)

@@ -33,6 +33,7 @@ struct SpeakerPose {
 struct Framing {
     std::string camera;         // the camera drawing the frame
     bool cutView = false;       // a set view (not the follow camera, which keeps its own distances)
+    bool opening = false;       // the stage's first lit frame: held to a set view's rule on near things
     float nearestThing = kFar;  // metres from the eye to the nearest drawn opaque thing in the picture
     std::string thing;          // its name
     float nearShare = 0;        // share of the picture covered by things nearer than kNearThing
@@ -49,7 +50,10 @@ struct Framing {
 // view keeps the eye clear of heads and the speaker's head at a talking
 // size; a set view also keeps near things out of the picture and shows the
 // speaker's face or profile. The follow camera comes in close to walls to
-// keep the walker in sight and looks at the walker's back by design.
+// keep the walker in sight and looks at the walker's back by design, but
+// not on a stage's opening frame: the first picture of a stage is composed
+// before anyone has walked. Roofs count as the window draws them: their
+// model standing on the roof's plane, unless the window leaves it out.
 std::string framingFault(const Framing& f, bool withSpeaker);
 
 class ViewFraming {

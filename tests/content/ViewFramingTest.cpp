@@ -78,6 +78,39 @@ TEST_F(ViewFramingTest, APostBesideTheEyeSpoilsASetViewOnly) {
     EXPECT_EQ(bc::views::framingFault(measure(), true), "");
 }
 
+// A house's roof is a plane in the scene and a pitched model in the
+// window, standing on the plane. A stage's first frame from the follow
+// camera just outside the eaves, below the ridge, shows the roof's end and
+// nothing else; from inside the house the window leaves the roof out.
+TEST_F(ViewFramingTest, ARoofAtArmsLengthSpoilsAnOpeningSeenFromOutsideTheHouse) {
+    // D's roof: 12.6 m by 16.6 m over walls 3 m tall, its plane's middle at (-6, 3, 0).
+    shape("D's roof", MeshRenderer::Shape::Plane, {-6, 3, 0}, {1.26f, 1, 1.66f});
+    camera_->addComponent<bc::OrbitCamera>();
+    struct Case {
+        const char* what;
+        Vec3 eye;
+        bool opening;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"the opening outside the eaves, below the ridge", {1, 4.1f, 3}, true, true},
+        {"a walking frame there", {1, 4.1f, 3}, false, false},
+        {"the opening inside the house, in the hall", {-0.8f, 4.1f, -1.2f}, true, false},
+        {"the opening far out in the street", {12, 4.1f, 3}, true, false},
+    };
+    for (const Case& c : cases) {
+        camera_->transform().setPosition(c.eye);
+        camera_->transform().lookAt({-5, 1.55f, 3});
+        bc::views::Framing f = framing.measure();
+        f.opening = c.opening;
+        const std::string why = bc::views::framingFault(f, false);
+        EXPECT_EQ(!why.empty(), c.fault) << c.what << ": " << why;
+        if (c.fault) {
+            EXPECT_NE(why.find("\"D's roof\""), std::string::npos) << why;
+        }
+    }
+}
+
 TEST_F(ViewFramingTest, AHeadNearTheEyeIsAFaultOfEveryView) {
     struct Case {
         const char* what;

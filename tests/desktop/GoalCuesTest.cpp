@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "desktop/GoalCues.h"
+#include "desktop/SceneCollector.h"
+#include "director/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "platform/TouchSelection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/ui/Text.h"
 #include "world/EnableDisableObjects.h"
 #include "world/Grabber.h"
 
@@ -226,6 +229,61 @@ TEST_F(GoalCuesTest, ALooseThingGlowsUntilItHasBeenLiftedAndSetDown) {
     EXPECT_GE(bestRing({8, 0, -4}, GoalCues::kLiftColour), 12);
     cues.update(engine);
     EXPECT_EQ(bestRing({1, 0, 2}, GoalCues::kLiftColour), 0) << "for good";
+}
+
+// The talk at a goal's spot: while a line is up its light column and the
+// motes in its light would rise through the people talking; the window
+// leaves them out of the picture, keeps the ring on the ground, and the
+// scene keeps its objects as they are.
+TEST_F(GoalCuesTest, TheGoalsMarkersAreLeftOutOfThePictureWhileALineIsUp) {
+    auto column = [&](GameObject& g) -> GameObject& {
+        GameObject& m = engine.createObject("marker", &g);
+        m.transform().setLocalScale({0.25f, 1.5f, 0.25f});
+        m.addComponent<MeshRenderer>().setShape(MeshRenderer::Shape::Cylinder);
+        return m;
+    };
+    GameObject& chat = column(goal("Chat", {5, 0, 0}));
+    GameObject& later = column(goal("a later goal", {-5, 0, 0}));
+    GameObject& bench = engine.createObject("the bench at the spot", chat.parent());
+    bench.transform().setLocalPosition({1, 0.2f, 0});
+    bench.addComponent<MeshRenderer>();
+    auto& director = engine.createObject("director").addComponent<GameManager>();
+    director.discusionbackground = &engine.createObject("discusionbackground");
+    director.discusion = &engine.createObject("line", director.discusionbackground).addComponent<Text>();
+    auto drawn = [&](const GameObject& o) {
+        std::vector<DrawItem> items;
+        collectWorld(engine, items, nullptr, &cues.markersLeftOut());
+        const Vec3 at = o.transform().position();
+        return std::any_of(items.begin(), items.end(), [&](const DrawItem& d) { return glm::length(Vec3(d.model[3]) - at) < 1e-3f; });
+    };
+    struct Case {
+        const char* what;
+        bool panelUp;
+        const char* text;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"a line up", true, "Wife: Let's chat here.", true},
+        {"the panel up without a line", true, "", false},
+        {"the panel down", false, "Wife: Let's chat here.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director.discusionbackground->setActive(c.panelUp);
+        director.discusion->setText(c.text);
+        cues.update(engine);
+        EXPECT_EQ(drawn(chat), !c.leftOut);
+        EXPECT_EQ(drawn(later), !c.leftOut);
+        EXPECT_TRUE(drawn(bench));
+        std::vector<DrawItem> cueItems;
+        cues.addTo(cueItems, engine.time().time);
+        const bool aboveGround =
+            std::any_of(cueItems.begin(), cueItems.end(), [](const DrawItem& d) { return Vec3(d.model[3]).y > 0.15f; });
+        EXPECT_EQ(aboveGround, !c.leftOut) << "the motes rising in the goals' light";
+        EXPECT_GE(ringAround({5, 0, 0}, 1.0f), 12) << "the ring on the ground stays";
+        EXPECT_TRUE(chat.activeSelf() && later.activeSelf());
+        EXPECT_TRUE(chat.getComponent<MeshRenderer>()->enabled());
+    }
 }
 
 }  // namespace
