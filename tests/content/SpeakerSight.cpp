@@ -53,24 +53,15 @@ Vec3 headOf(const MeshRenderer& body) {
     return t.position() + t.up() * (std::abs(t.lossyScale().y) * 0.7f);
 }
 
-void SpeakerSight::collect() {
-    const auto& objects = engine_.objects();
-    const std::uint64_t newest = objects.empty() ? 0 : objects.back()->id();
-    if (objects.size() == objectCount_ && newest == newestId_) return;
-    objectCount_ = objects.size();
-    newestId_ = newest;
-    drawn_ = engine_.findObjectsOfType<MeshRenderer>(true);
-}
-
 const MeshRenderer* SpeakerSight::blocker(const Vec3& eye, const Vec3& head, const GameObject& own) {
-    collect();
+    shapes_.refresh();
     const Vec3 way = head - eye;
     const float length = glm::length(way);
     if (length < 1e-4f) return nullptr;
     const Vec3 direction = way / length;
     const MeshRenderer* nearest = nullptr;
     float best = length;
-    for (const MeshRenderer* r : drawn_) {
+    for (const MeshRenderer* r : shapes_.list()) {
         if (r->gameObject().isDestroyed() || !r->visible() || r->color().a < 0.999f) continue;
         if (isAmongOwn(r->gameObject(), own)) continue;
         ColliderShape solid;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnShapes.h"
 #include "platform/Math.h"
 #include "platform/ui/ScreenRect.h"
 
@@ -47,14 +48,11 @@ public:
     Sight look(const Vec3& head, const GameObject& own, std::optional<ScreenRect> panel = std::nullopt);
 
 private:
-    void collect();
     // The nearest drawn opaque thing on the way from `eye` to `head`, or null.
     const MeshRenderer* blocker(const Vec3& eye, const Vec3& head, const GameObject& own);
 
     Engine& engine_;
-    std::vector<MeshRenderer*> drawn_;
-    std::size_t objectCount_ = 0;
-    std::uint64_t newestId_ = 0;
+    DrawnShapes shapes_{engine_};
 };
 
 // The share of the frame, from its middle, the head must lie in.

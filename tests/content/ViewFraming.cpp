@@ -60,18 +60,9 @@ bool drawnRoof(const MeshRenderer& r, const Camera& camera, ColliderShape& out) 
 
 }  // namespace
 
-void ViewFraming::collect() {
-    const auto& objects = engine_.objects();
-    const std::uint64_t newest = objects.empty() ? 0 : objects.back()->id();
-    if (objects.size() == objectCount_ && newest == newestId_) return;
-    objectCount_ = objects.size();
-    newestId_ = newest;
-    drawn_ = engine_.findObjectsOfType<MeshRenderer>(true);
-}
-
 Framing ViewFraming::measure(const SpeakerPose* speaker) {
     Framing f;
-    collect();
+    shapes_.refresh();
     const Camera* camera = Camera::activeCamera(engine_);
     if (!camera) return f;
     f.camera = camera->gameObject().name();
@@ -93,7 +84,7 @@ void ViewFraming::measureNearThings(Framing& f) const {
         const MeshRenderer* renderer;
     };
     std::vector<Near> near;
-    for (const MeshRenderer* r : drawn_) {
+    for (const MeshRenderer* r : shapes_.list()) {
         if (!drawnOpaque(*r)) continue;
         Near n{{}, r};
         if ((drawnSolid(*r, n.solid) || drawnRoof(*r, camera, n.solid)) && n.solid.bounds().intersects(reach)) near.push_back(n);
@@ -130,7 +121,7 @@ void ViewFraming::measureHeads(Framing& f) const {
     const Camera& camera = *Camera::activeCamera(engine_);
     const Vec3 eye = camera.transform().position();
     const glm::mat4 toClip = camera.projectionMatrix(kFrameAspect) * camera.viewMatrix();
-    for (const MeshRenderer* r : drawn_) {
+    for (const MeshRenderer* r : shapes_.list()) {
         if (r->shape() != MeshRenderer::Shape::Capsule || !drawnOpaque(*r)) continue;
         const Vec3 head = headOf(*r);
         const glm::vec4 clip = toClip * glm::vec4(head, 1.0f);

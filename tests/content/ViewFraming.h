@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnShapes.h"
 #include "platform/Math.h"
 
 namespace bc {
@@ -65,15 +66,12 @@ public:
     Framing measure(const SpeakerPose* speaker = nullptr);
 
 private:
-    void collect();
     void measureNearThings(Framing& f) const;
     void measureHeads(Framing& f) const;
     void measureSpeaker(Framing& f, const SpeakerPose& speaker) const;
 
     Engine& engine_;
-    std::vector<MeshRenderer*> drawn_;
-    std::size_t objectCount_ = 0;
-    std::uint64_t newestId_ = 0;
+    DrawnShapes shapes_{engine_};
 };
 
 // Things nearer the eye than this are "near" for Framing::nearShare.
