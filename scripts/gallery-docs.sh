@@ -19,7 +19,7 @@ app="$build/src/app/brindlecove"
 
 # The README's selection: a stage's moment each (see stage-views.txt).
 readme_views=(
-    stage-00-line-01 stage-02-line-04 stage-03-line-05 stage-07-success stage-13-line-04
+    stage-00-line-01 stage-02-line-01 stage-02-line-04 stage-03-line-05 stage-04-line-09 stage-07-success
 )
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brindlecove-gallery-docs.XXXXXX")
