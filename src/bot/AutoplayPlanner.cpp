@@ -56,16 +56,6 @@ float exitDistance(const Bounds& b, Vec3 origin, Vec3 direction) {
     return std::max(0.0f, std::isfinite(far) ? far : 0.0f);
 }
 
-bool sameObstacles(const std::vector<Footprint>& a, const std::vector<Footprint>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].corners.size() != b[i].corners.size()) return false;
-        for (std::size_t k = 0; k < a[i].corners.size(); ++k)
-            if (glm::distance(a[i].corners[k], b[i].corners[k]) > kSameShape) return false;
-    }
-    return true;
-}
-
 FloorArea areaAround(Vec3 from, Vec3 to) {
     const float margin = std::max(12.0f, 0.25f * glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)));
     return {{std::min(from.x, to.x) - margin, std::min(from.z, to.z) - margin},
@@ -173,7 +163,7 @@ const NavMesh* AutoplayPlanner::meshFor(const GameObject& mover, Vec3 from, Vec3
     if (mesh_ && meshWithPeople_ == withPeople && std::abs(mesh_->floor() - floor) < 0.1f &&
         mesh_->radius() == shape.radius && mesh_->area().contains({from.x, from.z}) &&
         mesh_->area().contains({to.x, to.z}) &&
-        sameObstacles(obstacles(mover, mesh_->area(), floor, shape, withPeople), meshObstacles_))
+        sameFootprints(obstacles(mover, mesh_->area(), floor, shape, withPeople), meshObstacles_, kSameShape))
         return mesh_.get();
     const FloorArea area = areaAround(from, to);
     std::vector<Footprint> found = obstacles(mover, area, floor, shape, withPeople);

@@ -109,6 +109,16 @@ constexpr int kRoundSides = 8;
 
 }  // namespace
 
+bool sameFootprints(const std::vector<Footprint>& a, const std::vector<Footprint>& b, float tolerance) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].corners.size() != b[i].corners.size()) return false;
+        for (std::size_t k = 0; k < a[i].corners.size(); ++k)
+            if (glm::distance(a[i].corners[k], b[i].corners[k]) > tolerance) return false;
+    }
+    return true;
+}
+
 Footprint footprintOf(const ColliderShape& s) {
     std::vector<Vec2> points;
     if (s.kind == ColliderShape::Kind::Box) {

@@ -25,6 +25,10 @@ struct ColliderShape;
 // drawn outside a round shape's ends).
 Footprint footprintOf(const ColliderShape& shape);
 
+// Whether two lists of footprints are the same obstacles, corner by corner,
+// within `tolerance` metres: obstacles that moved less keep a built mesh.
+bool sameFootprints(const std::vector<Footprint>& a, const std::vector<Footprint>& b, float tolerance);
+
 // An area of the floor, in (x, z).
 struct FloorArea {
     Vec2 min{0, 0};

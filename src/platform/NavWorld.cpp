@@ -63,16 +63,6 @@ float segmentPolygon(Vec2 a, Vec2 b, const std::vector<Vec2>& poly) {
     return best;
 }
 
-bool sameObstacles(const std::vector<Footprint>& a, const std::vector<Footprint>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].corners.size() != b[i].corners.size()) return false;
-        for (std::size_t k = 0; k < a[i].corners.size(); ++k)
-            if (glm::distance(a[i].corners[k], b[i].corners[k]) > kSameShape) return false;
-    }
-    return true;
-}
-
 FloorArea snappedAround(Vec3 from, Vec3 to, float least) {
     const float margin = std::max(least, 0.25f * glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)));
     auto down = [](float v) { return std::floor(v / kSnap) * kSnap; };
@@ -121,7 +111,7 @@ bool NavWorld::lineIsFree(Vec3 from, Vec3 to, float radius) {
 
 bool NavWorld::stillFits(Cached& c) {
     if (c.epoch == physics_.solidEpoch()) return true;
-    if (!sameObstacles(footprintsIn(c.mesh->area(), c.mesh->floor(), c.mesh->radius()), c.obstacles)) return false;
+    if (!sameFootprints(footprintsIn(c.mesh->area(), c.mesh->floor(), c.mesh->radius()), c.obstacles, kSameShape)) return false;
     c.epoch = physics_.solidEpoch();
     return true;
 }
