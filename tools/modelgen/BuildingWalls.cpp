@@ -27,14 +27,20 @@ Draft wallOld() {
     return d;
 }
 
-Draft wallInnerOld() {
-    Draft d = piece("wall_inner_old");
+// A room's partition: thin, plastered both sides, a skirting board.
+Panel innerPanel(glm::vec4 plaster, glm::vec4 skirting) {
     Panel p;
     p.thickness = 0.1f;
     p.window = false;
-    p.plaster = rgb(214, 200, 172);
+    p.plaster = plaster;
     p.plinth = 0.12f;
-    p.plinthColour = rgb(120, 84, 52);
+    p.plinthColour = skirting;
+    return p;
+}
+
+Draft wallInnerOld() {
+    Draft d = piece("wall_inner_old");
+    const Panel p = innerPanel(rgb(214, 200, 172), rgb(120, 84, 52));
     panel(d, p);
     crack(d, {-0.4f, 1.2f, 0}, {0.2f, 0.22f}, 6, p.thickness);
     return d;
@@ -42,13 +48,7 @@ Draft wallInnerOld() {
 
 Draft wallInner() {
     Draft d = piece("wall_inner");
-    Panel p;
-    p.thickness = 0.1f;
-    p.window = false;
-    p.plaster = rgb(240, 232, 215);
-    p.plinth = 0.12f;
-    p.plinthColour = rgb(170, 130, 90);
-    panel(d, p);
+    panel(d, innerPanel(rgb(240, 232, 215), rgb(170, 130, 90)));
     return d;
 }
 
