@@ -1,5 +1,6 @@
 #include "bot/AutoplayOptions.h"
 
+#include "launch/AppOptions.h"
 #include "launch/CommandLine.h"
 
 namespace bc {
@@ -61,8 +62,8 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
             continue;
         }
         if (flag == "--quality") {
-            if (value != "low" && value != "medium" && value != "high") {
-                error = "--quality is low, medium or high, not '" + value + "'";
+            if (!isQualityName(value)) {
+                error = badQualityError(value);
                 return std::nullopt;
             }
             options.quality = value;

@@ -11,6 +11,7 @@
 
 #include "bot/AutoplayOptions.h"
 #include "content/CarPalette.h"
+#include "launch/AppOptions.h"
 #include "desktop/CameraView.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ModelScene.h"
@@ -159,8 +160,8 @@ std::optional<GalleryOptions> parseGalleryOptions(const std::vector<std::string>
             options.last = parsed->last;
         } else if (args[i] == "--quality") {
             const std::string q = i + 1 < args.size() ? args[++i] : "";
-            if (q != "low" && q != "medium" && q != "high") {
-                error = "--quality is low, medium or high, not '" + q + "'";
+            if (!isQualityName(q)) {
+                error = badQualityError(q);
                 return std::nullopt;
             }
             options.quality = q;

@@ -10,6 +10,12 @@ bool needsValue(const std::string& flag) {
 }
 }  // namespace
 
+bool isQualityName(const std::string& name) { return name == "low" || name == "medium" || name == "high"; }
+
+std::string badQualityError(const std::string& name) {
+    return "--quality is low, medium or high, not '" + name + "'";
+}
+
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,8 +41,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         if (flag == "--store") options.storePath = value;
         if (flag == "--screenshot") options.screenshotPath = value;
         if (flag == "--quality") {
-            if (value != "low" && value != "medium" && value != "high") {
-                error = "--quality is low, medium or high, not '" + value + "'";
+            if (!isQualityName(value)) {
+                error = badQualityError(value);
                 return std::nullopt;
             }
             options.quality = value;

@@ -19,6 +19,11 @@ struct AppOptions {
 
 // Parses the words after the program name; on a bad command line, returns
 // nullopt and sets `error` to a one-line reason.
+// The window's graphics qualities by name: "low", "medium" or "high"; for
+// another name, the error line every command that takes --quality gives.
+bool isQualityName(const std::string& name);
+std::string badQualityError(const std::string& name);
+
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);
 
 const char* appUsage();
